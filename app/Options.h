@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Result.h"
+
+namespace app {
+
+/// What the command line asks of a run.
+struct Options {
+    bool headless = false;
+    std::optional<double> seconds;  // game time before stopping
+    std::optional<int> autoplayOrders;
+    std::string dataDir;  // empty: the user's data folder
+    bool showHelp = false;
+};
+
+engine::Result<Options> ParseOptions(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace app

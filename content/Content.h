@@ -1,0 +1,11 @@
+#pragma once
+
+namespace content {
+
+// Registers every scene and template builder of the game; `app/` and test mains call it once.
+void RegisterAll();
+
+// The scene the program opens first.
+inline constexpr const char* StartScene = "Start";
+
+}  // namespace content

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Matrix4x4.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector3.h"
+
+namespace engine {
+
+class GameObject;
+
+/// Pose in the hierarchy; owns its children's objects.
+class Transform : public Component {
+public:
+    Transform() = default;
+    // Copies the local pose only; a clone rebuilds the children itself.
+    Transform(const Transform& other);
+    ~Transform() override;
+
+    // Hierarchy
+    Transform* parent() const { return parent_; }
+    void SetParent(Transform* parent, bool keepWorldPose = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // The first direct child with this name, or nullptr.
+    Transform* Find(std::string_view childName) const;
+    bool IsChildOf(const Transform& ancestor) const;  // true for itself too
+    Transform& root();
+
+    // Local pose
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 value);
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion value);
+    Vector3 localEulerAngles() const;
+    void SetLocalEulerAngles(Vector3 degrees);
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 value);
+
+    // World pose
+    Vector3 position() const;
+    void SetPosition(Vector3 value);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion value);
+    Vector3 eulerAngles() const;
+    void SetEulerAngles(Vector3 degrees);
+    Vector3 lossyScale() const;
+    Vector3 forward() const;
+    Vector3 up() const;
+    Vector3 right() const;
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const;
+
+    // Maths
+    Vector3 TransformPoint(Vector3 point) const;
+    Vector3 InverseTransformPoint(Vector3 point) const;
+    Vector3 TransformDirection(Vector3 direction) const;
+    Vector3 InverseTransformDirection(Vector3 direction) const;
+    Vector3 TransformVector(Vector3 vector) const;
+    Vector3 InverseTransformVector(Vector3 vector) const;
+    void LookAt(Vector3 target, Vector3 worldUp = Vector3::up());
+    void Translate(Vector3 worldOffset);
+    void Rotate(Vector3 eulerDegrees);  // about the local axes
+    void ResetLocal();
+
+    // Bumped on every write to this transform's own pose or parent; physics compares it.
+    std::uint64_t poseStamp() const { return poseStamp_; }
+
+protected:
+    // For subtypes that mirror the local position (rect transforms).
+    virtual void OnLocalPoseChanged() {}
+
+private:
+    friend class GameObject;
+    friend struct ComponentAccess;
+
+    void PoseChanged();
+
+    std::vector<std::unique_ptr<GameObject>> children_;
+    Transform* parent_ = nullptr;  // the parent owns this transform's object
+    Vector3 localPosition_ = Vector3::zero();
+    Quaternion localRotation_ = Quaternion::identity();
+    Vector3 localScale_ = Vector3::one();
+    std::uint64_t poseStamp_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/detail/Lifecycle.h"
+
+namespace engine {
+
+Scene::Scene(std::string name, PhysicsMode physicsMode)
+    : name_(std::move(name)), physicsMode_(physicsMode) {}
+
+Scene::~Scene() {
+    // Roots in reverse order, so later objects go first.
+    while (!roots_.empty()) {
+        roots_.pop_back();
+    }
+}
+
+std::vector<GameObject*> Scene::RootObjects() const {
+    std::vector<GameObject*> result;
+    for (const auto& root : roots_) {
+        if (!root->IsDestroyed()) {
+            result.push_back(root.get());
+        }
+    }
+    return result;
+}
+
+std::vector<std::unique_ptr<GameObject>>& SceneAccess::Roots(Scene& scene) { return scene.roots_; }
+
+void SceneAccess::SetLoaded(Scene& scene, bool loaded) { scene.isLoaded_ = loaded; }
+
+}  // namespace engine

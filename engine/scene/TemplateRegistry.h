@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class GameObject;
+
+using TemplateBuilder = void (*)(GameObject&);
+
+/// Template builders by name; a template is built on first request and then cached.
+namespace TemplateRegistry {
+void Register(const std::string& name, TemplateBuilder builder);
+bool Has(const std::string& name);
+void Clear();
+// Builds the named template (a root of no scene that never wakes), or nullptr when unknown.
+GameObject* Build(const std::string& name);
+}  // namespace TemplateRegistry
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace engine::test {
+
+namespace fs = std::filesystem;
+
+inline std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Compares by value but reports sizes only: the bytes compared are mostly binary.
+inline ::testing::AssertionResult HoldsBytes(const fs::path& path, const std::string& expected) {
+    if (!fs::is_regular_file(path)) {
+        return ::testing::AssertionFailure() << path << " is missing";
+    }
+    const std::string actual = ReadBytes(path);
+    if (actual != expected) {
+        return ::testing::AssertionFailure()
+               << path << " holds " << actual.size() << " bytes that differ from the "
+               << expected.size() << " expected";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Deterministic bytes that no SQLite header starts with.
+inline std::string Garbage(std::size_t size, int seed) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) {
+        bytes[i] = static_cast<char>((i * 37 + static_cast<std::size_t>(seed) * 11 + 5) % 251);
+    }
+    return bytes;
+}
+
+inline bool RunningAsRoot() {
+    return geteuid() == 0;
+}
+
+/// Kills and reaps a forked writer however the test leaves.
+class ChildProcess {
+public:
+    explicit ChildProcess(pid_t pid) : pid_(pid) {}
+    ~ChildProcess() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    // Kills the child and returns its wait status.
+    int Kill() {
+        kill(pid_, SIGKILL);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = 0;
+        return status;
+    }
+
+private:
+    pid_t pid_;
+};
+
+/// Caps the size of the files this process may write, as a full disk would, until destroyed.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        // Past the cap a write fails with EFBIG instead of the default kill.
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit capped = saved_;
+        capped.rlim_cur = bytes;
+        applied_ = setrlimit(RLIMIT_FSIZE, &capped) == 0;
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    bool applied() const { return applied_; }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = SIG_DFL;
+    bool applied_ = false;
+};
+
+/// Restores XDG_DATA_HOME and HOME as the test found them.
+class EnvironmentGuard {
+public:
+    EnvironmentGuard() : dataHome_(Get("XDG_DATA_HOME")), home_(Get("HOME")) {}
+    ~EnvironmentGuard() {
+        Restore("XDG_DATA_HOME", dataHome_);
+        Restore("HOME", home_);
+    }
+    EnvironmentGuard(const EnvironmentGuard&) = delete;
+    EnvironmentGuard& operator=(const EnvironmentGuard&) = delete;
+
+    static void Set(const char* name, const char* value) {
+        if (value == nullptr) {
+            unsetenv(name);
+        } else {
+            setenv(name, value, 1);
+        }
+    }
+
+private:
+    static std::optional<std::string> Get(const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+    }
+    static void Restore(const char* name, const std::optional<std::string>& value) {
+        Set(name, value ? value->c_str() : nullptr);
+    }
+
+    std::optional<std::string> dataHome_;
+    std::optional<std::string> home_;
+};
+
+}  // namespace engine::test
