@@ -2,6 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/detail/Lifecycle.h"
+#include "engine/core/detail/RoutineScheduler.h"
+
+#include <utility>
 
 namespace engine {
 
@@ -19,6 +22,18 @@ void Behaviour::SetEnabled(bool value) {
 
 bool Behaviour::isActiveAndEnabled() const {
     return enabled_ && !IsDestroyed() && enableDelivered_ && gameObject().activeInHierarchy();
+}
+
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    return detail::RoutineScheduler::Start(*this, std::move(routine));
+}
+
+void Behaviour::StopRoutine(const RoutineHandle& handle) {
+    detail::RoutineScheduler::Stop(*this, handle);
+}
+
+void Behaviour::StopAllRoutines() {
+    detail::RoutineScheduler::StopAll(instanceId());
 }
 
 }  // namespace engine

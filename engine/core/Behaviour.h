@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 
@@ -46,6 +47,12 @@ public:
     virtual void OnParticleSystemStopped() {}
     virtual void OnAnimationEvent(const std::string& /*name*/) {}
     virtual void OnRectTransformDimensionsChange() {}
+
+    // Routines: the first step runs inside StartRoutine. They end when this behaviour is
+    // destroyed or its object leaves the active hierarchy, not when it is disabled.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);  // a handle of another host is a usage error
+    void StopAllRoutines();
 
     bool hasAwoken() const { return awoken_; }
     bool hasStarted() const { return started_; }

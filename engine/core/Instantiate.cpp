@@ -64,15 +64,14 @@ std::unique_ptr<GameObject> CloneTree(const GameObject& original) {
     std::vector<Component*> made;
     std::unique_ptr<GameObject> copy;
     {
+        // Cleared on every way out, a throwing copy constructor included.
+        struct CloneScope {
+            explicit CloneScope(CloneContext& context) { g_clone = &context; }
+            ~CloneScope() { g_clone = nullptr; }
+        };
         detail::WakeBatch batch;
-        g_clone = &context;
-        try {
-            copy = CopyTree(original, context, made);
-        } catch (...) {
-            g_clone = nullptr;
-            throw;
-        }
-        g_clone = nullptr;
+        const CloneScope scope(context);
+        copy = CopyTree(original, context, made);
     }
     for (InstanceId* slot : context.slots) {
         const auto it = context.copies.find(*slot);

@@ -1,6 +1,9 @@
 #include "engine/scene/Resources.h"
 
 #include <cctype>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <map>
 #include <utility>
 
@@ -22,6 +25,16 @@ std::map<Key, InstanceId>& Cache() {
 }  // namespace
 
 namespace detail {
+
+std::optional<std::string> ReadContentFile(const std::string& relativePath) {
+    std::ifstream file(Resources::ContentFile(relativePath), std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
 
 Object* FindCachedResource(std::type_index type, const std::string& path) {
     auto& cache = Cache();

@@ -73,3 +73,5 @@ void UnloadUnused(std::function<void()> onDone = {});
 
 }  // namespace Resources
 }  // namespace engine
+
+#include "engine/scene/SettingsAsset.h"
