@@ -11,8 +11,10 @@
 namespace engine {
 
 namespace detail {
-// While a clone is being made, every Ref copied into the new tree is noted so that the clone can
-// point the ones that aim inside the source tree at the copies.
+// While a clone is being made, every Ref copied (by copy construction or assignment) is noted so
+// that the clone can point the ones that aim inside the source tree at the copies. So code run by
+// a component's copy constructor keeps Refs only in the new component itself; registries that a
+// constructor fills hold plain instance ids.
 void NoteCopiedRef(InstanceId* slot);
 void ForgetCopiedRef(InstanceId* slot);
 bool IsCloning();
