@@ -125,7 +125,10 @@ std::vector<bool> TakePendingPauses() {
 
 void ResetApplication() {
     ApplicationState& state = State();
-    // Paths and the frame rate are settings of the run; the rest starts afresh.
+    // A fresh engine starts from the defaults; the program sets its paths after Init.
+    state.dataPath.clear();
+    state.contentPath.clear();
+    state.targetFrameRate = 60;
     state.beforeFirstScene.clear();
     state.ranBeforeFirstScene = false;
     state.pendingPauses.clear();

@@ -34,6 +34,10 @@ public:
     T* GetComponentInParent(bool includeInactive = false) const;
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     // Resets run-time state that must not travel into a clone (caches and the like).
     virtual void OnCloned() {}

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <utility>
 #include <vector>
@@ -23,13 +24,13 @@ constexpr int PhaseCount = static_cast<int>(detail::Phase::EndOfFrame) + 1;
 struct System {
     const void* key = nullptr;
     std::function<void()> step;
-    std::function<void()> reset;
 };
 
 struct EngineState {
     bool initialized = false;
     bool hasQuit = false;
     std::array<std::vector<System>, PhaseCount> phases;
+    std::vector<std::function<void()>> resets;  // registration order
 };
 
 EngineState& State() {
@@ -120,16 +121,12 @@ void Engine::Shutdown() {
         return;
     }
     detail::DestroyAllScenes();
-    // Facilities close in reverse order of registration.
-    std::vector<std::function<void()>> resets;
+    // Facilities close in reverse order of registration, whatever their phases.
     for (auto& phase : state.phases) {
-        for (System& system : phase) {
-            if (system.reset) {
-                resets.push_back(system.reset);
-            }
-        }
         phase.clear();
     }
+    std::vector<std::function<void()>> resets = std::move(state.resets);
+    state.resets.clear();
     for (auto it = resets.rbegin(); it != resets.rend(); ++it) {
         (*it)();
     }
@@ -145,6 +142,9 @@ bool Engine::HasQuit() { return State().hasQuit; }
 void Engine::Step(double unscaledDelta) {
     if (!State().initialized) {
         throw UsageError("Engine::Step before Engine::Init");
+    }
+    if (!(unscaledDelta >= 0.0) || !std::isfinite(unscaledDelta)) {
+        throw UsageError("Engine::Step: the delta must be a finite number of seconds, 0 or more");
     }
     if (State().hasQuit) {
         return;
@@ -207,7 +207,10 @@ void EnsureSystem(const void* key, Phase phase, std::function<void()> step,
     if (HasSystem(key)) {
         return;
     }
-    State().phases[static_cast<int>(phase)].push_back({key, std::move(step), std::move(reset)});
+    if (reset) {
+        State().resets.push_back(std::move(reset));
+    }
+    State().phases[static_cast<int>(phase)].push_back({key, std::move(step)});
 }
 
 bool HasSystem(const void* key) {

@@ -88,7 +88,8 @@ private:
     bool isTemplate_ = false;
 };
 
-// Destruction, deferred to the end of the frame (see ENGINE semantics in Destroy.cpp).
+// Marks at once (every Ref reads null), tears down at the end of the frame or, with a delay,
+// at the first end of frame after that much scaled time.
 void Destroy(Object* object, float delaySeconds = 0.0f);
 template <class T>
 void Destroy(const Ref<T>& ref, float delaySeconds = 0.0f) {

@@ -122,4 +122,14 @@ T* Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject().GetComponentInChildren<T>(includeInactive);
 }
 
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+    return gameObject().GetComponents<T>();
+}
+
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+    return gameObject().GetComponentsInChildren<T>(includeInactive);
+}
+
 }  // namespace engine

@@ -7,9 +7,9 @@ namespace engine {
 
 using InstanceId = std::uint64_t;
 
-/// Base of everything a `Ref` can point at: a name, a never-reused id and a destroyed flag.
 struct ComponentAccess;
 
+/// Base of everything a `Ref` can point at: a name, a never-reused id and a destroyed flag.
 class Object {
 public:
     Object();

@@ -97,7 +97,8 @@ Transform& Transform::root() {
 }
 
 void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
-    if (newParent == parent_) {
+    // A dying object stays in its dying tree so that the teardown still reaches it.
+    if (newParent == parent_ || IsDestroyed()) {
         return;
     }
     if (newParent != nullptr && newParent->IsChildOf(*this)) {

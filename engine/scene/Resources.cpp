@@ -9,6 +9,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/detail/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/detail/SceneQueue.h"
 
@@ -96,9 +97,14 @@ void Unload(Object* asset) {
         return;
     }
     std::erase_if(Cache(), [&](const auto& entry) { return entry.second == asset->instanceId(); });
-    if (dynamic_cast<GameObject*>(asset) == nullptr) {
-        DestroyImmediate(asset);
+    if (auto* go = dynamic_cast<GameObject*>(asset)) {
+        // A template never woke: it goes without hooks, and the next load builds it afresh.
+        if (go->IsTemplate() && go->transform().parent() == nullptr) {
+            std::unique_ptr<GameObject> owned = detail::DetachFromOwner(*go);
+        }
+        return;
     }
+    DestroyImmediate(asset);
 }
 
 void UnloadUnused(std::function<void()> onDone) {

@@ -73,16 +73,22 @@ void BuildScene(const PendingLoad& load) {
     }
 }
 
+bool IsListed(const Scene* scene) {
+    const auto& list = State().scenes;
+    return std::any_of(list.begin(), list.end(), [&](const auto& s) { return s.get() == scene; });
+}
+
 void RemoveScene(Scene* scene) {
     ScenesState& state = State();
     auto& list = state.scenes;
     const auto it =
         std::find_if(list.begin(), list.end(), [&](const auto& s) { return s.get() == scene; });
     if (it == list.end()) {
-        return;
+        return;  // an earlier request already took it
     }
     std::unique_ptr<Scene> owned = std::move(*it);
     list.erase(it);
+    SceneAccess::SetLoaded(*owned, false);
     if (state.active == scene) {
         state.active = list.empty() ? state.survivors.get() : list.front().get();
     }
@@ -191,8 +197,20 @@ void ProcessSceneFrameEnd() {
     ScenesState& state = State();
     std::vector<PendingUnload> unloading = std::move(state.unloading);
     state.unloading.clear();
+    // Objects put into the scene after the unload was asked go the same way, hooks included.
+    bool lateArrivals = false;
+    for (const PendingUnload& unload : unloading) {
+        if (IsListed(unload.scene)) {
+            for (GameObject* root : unload.scene->RootObjects()) {
+                Destroy(root);
+                lateArrivals = true;
+            }
+        }
+    }
+    if (lateArrivals) {
+        ProcessEndOfFrameDestroys();
+    }
     for (PendingUnload& unload : unloading) {
-        SceneAccess::SetLoaded(*unload.scene, false);
         RemoveScene(unload.scene);
         state.unloadCallbacks.push_back(std::move(unload.onDone));
     }

@@ -27,6 +27,7 @@ public:
     HookRecorder(HookTrace& trace, std::string label) : trace_(&trace), label_(std::move(label)) {}
 
     const std::string& label() const { return label_; }
+    HookTrace& trace() const { return *trace_; }
     void SetLabel(std::string label) { label_ = std::move(label); }
 
     void Awake() override { Note("Awake"); }
@@ -77,8 +78,8 @@ inline ::testing::AssertionResult Near(Vector3 actual, Vector3 expected, float t
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure()
-           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not ("
-           << expected.x << ", " << expected.y << ", " << expected.z << ")";
+           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x
+           << ", " << expected.y << ", " << expected.z << ")";
 }
 
 inline ::testing::AssertionResult Near(Quaternion actual, Quaternion expected,

@@ -15,6 +15,10 @@ namespace {
 
 using OrderKey = std::pair<int, std::uint64_t>;
 
+// A delay falls due this much early (relative, at least 1 us), so that 0.1 s made of five 0.02 s
+// frames counts as 0.1 s despite float rounding of the delay and the frame deltas.
+constexpr double DelaySlack = 1e-6;
+
 struct DelayedDestroy {
     InstanceId id = 0;
     double due = 0.0;  // scaled time
@@ -80,11 +84,18 @@ void TeardownHooks(Behaviour& b, bool runDisable) {
 }
 
 void TeardownObject(GameObject& go) {
-    // Disables first, then destroys, each top-down over the tree.
+    // Disables first, then destroys, each top-down over the tree. Hooks may add children or
+    // components, so walk a snapshot taken before the first hook.
+    std::vector<InstanceId> behaviours;
+    ForEachInTree(go, [&](GameObject& node) {
+        ForEachBehaviour(node, [&](Behaviour& b) { behaviours.push_back(b.instanceId()); });
+    });
     for (const bool disablePass : {true, false}) {
-        ForEachInTree(go, [&](GameObject& node) {
-            ForEachBehaviour(node, [&](Behaviour& b) { TeardownHooks(b, disablePass); });
-        });
+        for (const InstanceId id : behaviours) {
+            if (auto* b = dynamic_cast<Behaviour*>(detail::LookupAny(id))) {
+                TeardownHooks(*b, disablePass);
+            }
+        }
     }
     std::unique_ptr<GameObject> owned = detail::DetachFromOwner(go);
     owned.reset();
@@ -122,7 +133,9 @@ void Destroy(Object* object, float delaySeconds) {
     }
     LifecycleState& state = State();
     if (delaySeconds > 0.0f) {
-        state.delayed.push_back({object->instanceId(), Time::timeAsDouble() + delaySeconds});
+        const double delay = delaySeconds;
+        const double due = Time::timeAsDouble() + delay - DelaySlack * std::max(1.0, delay);
+        state.delayed.push_back({object->instanceId(), due});
         return;
     }
     if (auto* go = dynamic_cast<GameObject*>(object)) {
@@ -162,15 +175,14 @@ void RefreshBehaviour(Behaviour& b) {
         return;
     }
     GameObject& go = b.gameObject();
-    if (!IsInWorld(go)) {
-        return;
-    }
-    if (go.activeInHierarchy() && !ComponentAccess::Awoken(b)) {
+    const bool inWorld = IsInWorld(go);
+    if (inWorld && go.activeInHierarchy() && !ComponentAccess::Awoken(b)) {
         ComponentAccess::Awoken(b) = true;
         InvokeHook(b, "Awake", [&] { b.Awake(); });
     }
     // Awake may have changed the state; read it afresh.
-    const bool shouldRun = !b.IsDestroyed() && ComponentAccess::Awoken(b) &&
+    // An awake object moved under a template leaves the world: it disables and stops hosting.
+    const bool shouldRun = inWorld && !b.IsDestroyed() && ComponentAccess::Awoken(b) &&
                            go.activeInHierarchy() && ComponentAccess::EnabledFlag(b);
     if (shouldRun && !ComponentAccess::EnableDelivered(b)) {
         ComponentAccess::EnableDelivered(b) = true;
@@ -183,13 +195,13 @@ void RefreshBehaviour(Behaviour& b) {
         ComponentAccess::EnableDelivered(b) = false;
         InvokeHook(b, "OnDisable", [&] { b.OnDisable(); });
     }
-    if (!go.activeInHierarchy()) {
+    if (!inWorld || !go.activeInHierarchy()) {
         NotifyHostEnded(b);
     }
 }
 
 void RefreshTree(GameObject& root) {
-    if (root.IsDestroyed() || IsWakeDeferred() || !IsInWorld(root)) {
+    if (root.IsDestroyed() || IsWakeDeferred()) {
         return;
     }
     // Hooks may add components or children: walk snapshots by Ref.

@@ -70,7 +70,6 @@ void RunStartPass();
 
 // Destroy bookkeeping.
 void ProcessEndOfFrameDestroys();
-void DestroyEverything();  // quit and engine reset: every scene and template
 
 // Owned template roots (live in no scene).
 void AdoptTemplate(std::unique_ptr<GameObject> root);

@@ -62,13 +62,12 @@ TEST_F(RefTest, EveryHandleKindReadsNullRightAfterDestroy) {
     };
     const Case cases[] = {
         {"game object", [] { return Ref<Object>(GameObject::Create("a").get()); }, destroy},
-        {"behaviour",
-         [] { return Ref<Object>(&GameObject::Create("b")->AddComponent<Mover>()); }, destroy},
+        {"behaviour", [] { return Ref<Object>(&GameObject::Create("b")->AddComponent<Mover>()); },
+         destroy},
         {"plain component",
          [] { return Ref<Object>(&GameObject::Create("c")->AddComponent<Marker>()); }, destroy},
         {"behaviour of a destroyed object",
-         [] { return Ref<Object>(&GameObject::Create("d")->AddComponent<Mover>()); },
-         destroyOwner},
+         [] { return Ref<Object>(&GameObject::Create("d")->AddComponent<Mover>()); }, destroyOwner},
         {"transform of a destroyed object",
          [] { return Ref<Object>(&GameObject::Create("e")->transform()); }, destroyOwner},
         {"child of a destroyed parent",

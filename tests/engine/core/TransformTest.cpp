@@ -47,10 +47,20 @@ TEST_F(TransformTest, SetParentKeepsTheWorldPoseOrTheLocalValues) {
     };
     const Quaternion turn = Quaternion::Euler(0.0f, 90.0f, 0.0f);
     const Case cases[] = {
-        {"keep world pose", true, {1.0f, 2.0f, 3.0f}, {-1.5f, 1.0f, -4.5f}, {0.5f, 0.5f, 0.5f},
+        // World (1, 2, 3) less (10, 0, 0) is (-9, 2, 3), turned back is (-3, 2, -9), halved is
+        // (-1.5, 1, -4.5).
+        {"keep world pose",
+         true,
+         {1.0f, 2.0f, 3.0f},
+         {-1.5f, 1.0f, -4.5f},
+         {0.5f, 0.5f, 0.5f},
          Quaternion::identity()},
         // Local (1, 2, 3) scaled by 2 is (2, 4, 6), turned is (6, 4, -2), moved is (16, 4, -2).
-        {"keep local values", false, {16.0f, 4.0f, -2.0f}, {1.0f, 2.0f, 3.0f}, {1.0f, 1.0f, 1.0f},
+        {"keep local values",
+         false,
+         {16.0f, 4.0f, -2.0f},
+         {1.0f, 2.0f, 3.0f},
+         {1.0f, 1.0f, 1.0f},
          turn},
     };
     for (const Case& c : cases) {
@@ -196,7 +206,8 @@ TEST_F(TransformTest, WorldPoseAndDirections) {
     EXPECT_TRUE(Near(child.InverseTransformPoint(child.TransformPoint(point)), point));
     EXPECT_TRUE(Near(parent.InverseTransformDirection({1.0f, 0.0f, 0.0f}), {0.0f, 0.0f, 1.0f}));
     EXPECT_TRUE(Near(parent.InverseTransformVector({2.0f, 0.0f, 0.0f}), {0.0f, 0.0f, 1.0f}));
-    EXPECT_TRUE(Near(child.localToWorldMatrix().MultiplyPoint3x4(point), child.TransformPoint(point)));
+    EXPECT_TRUE(
+        Near(child.localToWorldMatrix().MultiplyPoint3x4(point), child.TransformPoint(point)));
 }
 
 TEST_F(TransformTest, SettingTheWorldPoseUnderAParent) {
