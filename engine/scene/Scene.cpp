@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/detail/Lifecycle.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/detail/PhysicsWorlds.h"
 
 namespace engine {
 
@@ -13,6 +15,19 @@ Scene::~Scene() {
     while (!roots_.empty()) {
         roots_.pop_back();
     }
+    if (localPhysicsWorld_ != 0) {
+        detail::ReleaseWorld(localPhysicsWorld_);
+    }
+}
+
+PhysicsScene Scene::physicsScene() {
+    if (physicsMode_ != PhysicsMode::Local3D) {
+        return Physics::defaultScene();
+    }
+    if (!detail::WorldExists(localPhysicsWorld_)) {
+        localPhysicsWorld_ = detail::CreateLocalWorld();
+    }
+    return PhysicsScene::FromHandle(localPhysicsWorld_);
 }
 
 std::vector<GameObject*> Scene::RootObjects() const {

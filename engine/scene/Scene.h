@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 namespace engine {
 
 class GameObject;
+class PhysicsScene;
 
 enum class PhysicsMode { None, Local3D };
 
@@ -24,6 +26,8 @@ public:
     // Live root objects in order.
     std::vector<GameObject*> RootObjects() const;
     int rootCount() const { return static_cast<int>(roots_.size()); }
+    // The main physics world, or for Local3D the scene's own, made on first use.
+    PhysicsScene physicsScene();
 
 private:
     friend class GameObject;
@@ -35,6 +39,7 @@ private:
     PhysicsMode physicsMode_;
     bool isLoaded_ = true;
     std::vector<std::unique_ptr<GameObject>> roots_;
+    std::uint64_t localPhysicsWorld_ = 0;  // Local3D only; released after the roots
 };
 
 }  // namespace engine
