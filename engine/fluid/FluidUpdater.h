@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class FluidSolver;
+
+/// Steps its solvers, in list order, inside each fixed step after the physics step. Updaters
+/// run in creation order; only enabled updaters on active objects step, and only the enabled
+/// solvers on active objects among theirs.
+class FluidUpdater : public Behaviour {
+public:
+    FluidUpdater();
+    explicit FluidUpdater(const std::vector<FluidSolver*>& solvers);
+    FluidUpdater(const FluidUpdater& other);
+    ~FluidUpdater() override;
+
+    // The live solvers of the list.
+    std::vector<FluidSolver*> solvers() const;
+    void SetSolvers(const std::vector<FluidSolver*>& solvers);
+    void AddSolver(FluidSolver& solver);
+
+    // One step of the fixed delta for each listed solver; the fluid phase calls this.
+    void StepSolvers();
+
+private:
+    void Register();
+
+    std::vector<Ref<FluidSolver>> solvers_;
+};
+
+}  // namespace engine
