@@ -93,6 +93,7 @@ GameObject& Place(std::unique_ptr<GameObject> copy, Transform* parent, Scene* sc
         ComponentAccess::SetTemplate(result, parentObject.IsTemplate());
         ComponentAccess::SetParentPointer(result.transform(), parent);
         ComponentAccess::Children(*parent).push_back(std::move(copy));
+        ComponentAccess::NotifyParentChanged(result.transform());
     } else {
         Scene& target = scene != nullptr ? *scene : Scenes::active();
         ComponentAccess::SetScene(result, &target);

@@ -131,6 +131,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
         SetLocalScale(DivideSafe(worldScale, parentScale));
     }
     PoseChanged();
+    OnParentChanged();
     detail::RefreshTree(go);
 }
 

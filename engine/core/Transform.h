@@ -78,6 +78,8 @@ public:
 protected:
     // For subtypes that mirror the local position (rect transforms).
     virtual void OnLocalPoseChanged() {}
+    // After a new parent, also when a clone is placed under one.
+    virtual void OnParentChanged() {}
 
 private:
     friend class GameObject;

@@ -32,6 +32,7 @@ struct ComponentAccess {
     static void InstallTransform(GameObject& go, std::unique_ptr<Component> transform);
     static void AttachClone(GameObject& go, std::unique_ptr<Component> component);
     static void SetParentPointer(Transform& t, Transform* parent) { t.parent_ = parent; }
+    static void NotifyParentChanged(Transform& t) { t.OnParentChanged(); }
     static bool& Awoken(Behaviour& b) { return b.awoken_; }
     static bool& EnableDelivered(Behaviour& b) { return b.enableDelivered_; }
     static bool& Started(Behaviour& b) { return b.started_; }
