@@ -4,29 +4,36 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/RectTransform.h"
 
 #include <utility>
 
 namespace engine::Tween {
 namespace {
 
-// A transform property as a getter and a setter that hold the transform by Ref. The tween is
-// killed before it could reach a destroyed transform; the checks here only keep a stray call
+// A component property as a getter and a setter that hold the component by Ref. The tween is
+// killed before it could reach a destroyed component; the checks here only keep a stray call
 // harmless.
-template <class T, class Read, class Write>
-TweenRef OnTransform(Transform& transform, Read read, Write write, T end, float duration) {
-    const Ref<Transform> ref(transform);
+template <class T, class C, class Read, class Write>
+TweenRef OnComponent(C& component, Read read, Write write, T end, float duration) {
+    const Ref<C> ref(component);
     return detail::MakeValueTween<T>(
         [ref, read]() -> T {
-            const Transform* t = ref.get();
-            return t != nullptr ? read(*t) : T{};
+            const C* c = ref.get();
+            return c != nullptr ? read(*c) : T{};
         },
         [ref, write](T value) {
-            if (Transform* t = ref.get()) {
-                write(*t, value);
+            if (C* c = ref.get()) {
+                write(*c, value);
             }
         },
         end, duration, ref.instanceId());
+}
+
+template <class T, class Read, class Write>
+TweenRef OnTransform(Transform& transform, Read read, Write write, T end, float duration) {
+    return OnComponent<T>(transform, read, write, end, duration);
 }
 
 // One axis of the local position; the other two are read at each write, so tweens of other
@@ -110,6 +117,32 @@ TweenRef Path(Transform& transform, std::vector<Vector3> waypoints, float durati
             }
         },
         std::move(waypoints), duration, type, resolution, ref.instanceId());
+}
+
+TweenRef AnchorPos(RectTransform& rect, Vector2 to, float duration) {
+    return OnComponent<Vector2>(
+        rect, [](const RectTransform& r) { return r.anchoredPosition(); },
+        [](RectTransform& r, Vector2 value) { r.SetAnchoredPosition(value); }, to, duration);
+}
+
+TweenRef SizeDelta(RectTransform& rect, Vector2 to, float duration) {
+    return OnComponent<Vector2>(
+        rect, [](const RectTransform& r) { return r.sizeDelta(); },
+        [](RectTransform& r, Vector2 value) { r.SetSizeDelta(value); }, to, duration);
+}
+
+// Through the body, so a kinematic body sweeps to each point at the next physics step.
+TweenRef BodyMove(Rigidbody& body, Vector3 to, float duration) {
+    return OnComponent<Vector3>(
+        body, [](const Rigidbody& b) { return b.position(); },
+        [](Rigidbody& b, Vector3 value) { b.MovePosition(value); }, to, duration);
+}
+
+TweenRef BodyRotate(Rigidbody& body, Vector3 euler, float duration) {
+    return OnComponent<Quaternion>(
+        body, [](const Rigidbody& b) { return b.rotation(); },
+        [](Rigidbody& b, Quaternion value) { b.MoveRotation(value); }, Quaternion::Euler(euler),
+        duration);
 }
 
 }  // namespace engine::Tween

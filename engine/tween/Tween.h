@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class RectTransform;
+class Rigidbody;
 class Transform;
 
 namespace detail {
@@ -30,9 +32,6 @@ concept TweenValue = std::same_as<T, float> || std::same_as<T, int> || std::same
 /// Tweens of transforms and of any value with a getter and a setter. Each plays from the call,
 /// first moves in the next frame, eases OutQuad unless told otherwise and reads its start value
 /// when its delay is over. Shortcuts target their transform, so they die with it.
-///
-/// Facilities with their own components add their shortcuts to this namespace as a `To` with the
-/// property's getter and setter plus `SetTarget(component)`.
 namespace Tween {
 
 TweenRef Move(Transform& transform, Vector3 to, float duration);
@@ -52,6 +51,13 @@ TweenRef Scale(Transform& transform, float to, float duration);
 TweenRef Path(Transform& transform, std::vector<Vector3> waypoints, float duration,
               PathType type = PathType::CatmullRom, PathSpace space = PathSpace::World,
               int resolution = 10);
+
+// A rect transform's anchored position and size delta.
+TweenRef AnchorPos(RectTransform& rect, Vector2 to, float duration);
+TweenRef SizeDelta(RectTransform& rect, Vector2 to, float duration);
+// Through MovePosition and MoveRotation: each write acts at the next physics step.
+TweenRef BodyMove(Rigidbody& body, Vector3 to, float duration);
+TweenRef BodyRotate(Rigidbody& body, Vector3 euler, float duration);
 
 // A tween of float, int (rounded half to even), Vector2, Vector3 or Color. The tween has no
 // target until SetTarget gives it one.
