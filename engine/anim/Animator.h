@@ -141,6 +141,8 @@ private:
     bool ForStateBehaviours(int state, const char* hook, Call&& call);
     template <class Call>
     bool ForMachineBehaviours(int machine, const char* hook, Call&& call);
+    template <class Call>
+    bool ForBehaviours(BehaviourList& list, const char* hook, Call& call);
     bool StillRunning() const;
 
     // Authored fields

@@ -46,15 +46,8 @@ bool Animator::ForStateBehaviours(int state, const char* hook, Call&& call) {
         lists.push_back(&machineBehaviours_[m]);
     }
     for (BehaviourList* list : lists) {
-        for (const auto& behaviour : *list) {
-            try {
-                call(*behaviour);
-            } catch (const std::exception& error) {
-                Log::Exception(error, std::string(hook) + " of '" + gameObject().name() + "'");
-            }
-            if (!StillRunning()) {
-                return false;
-            }
+        if (!ForBehaviours(*list, hook, call)) {
+            return false;
         }
     }
     return true;
@@ -62,7 +55,14 @@ bool Animator::ForStateBehaviours(int state, const char* hook, Call&& call) {
 
 template <class Call>
 bool Animator::ForMachineBehaviours(int machine, const char* hook, Call&& call) {
-    for (const auto& behaviour : machineBehaviours_[machine]) {
+    return ForBehaviours(machineBehaviours_[machine], hook, call);
+}
+
+// Each hook's exception is logged and the next behaviour goes on, unless a hook stopped the
+// animator.
+template <class Call>
+bool Animator::ForBehaviours(BehaviourList& list, const char* hook, Call& call) {
+    for (const auto& behaviour : list) {
         try {
             call(*behaviour);
         } catch (const std::exception& error) {
