@@ -6,6 +6,7 @@
 
 #include "app/Options.h"
 #include "content/Content.h"
+#include "framework/app/OstrelKitApp.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -70,6 +71,12 @@ int main(int argc, char** argv) {
     if (!engine::Prefs::Open(dataDir)) {
         engine::Log::Error("saves are off for this run: cannot open the store in " + dataDir);
     }
+
+    // The publisher SDK boots before the first scene; its files live beside the saves.
+    engine::SdkSettings sdk;
+    sdk.remoteConfigPath = "remote-config.json";
+    sdk.analyticsPath = "analytics.jsonl";
+    OstrelKitApp::Register(sdk);
 
     content::RegisterAll();
     engine::Scenes::LoadAdditive(content::StartScene);
