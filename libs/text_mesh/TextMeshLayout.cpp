@@ -4,6 +4,7 @@
 
 #include "libs/text_mesh/detail/Utf8Chars.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Mathf.h"
 #include "engine/render/MeshFilter.h"
