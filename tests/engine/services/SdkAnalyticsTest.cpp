@@ -302,7 +302,8 @@ TEST_F(SdkAnalyticsTest, KeyNeverReachesALogLineAnErrorTextOrAFile) {
     Sdk::RevokeConsent();
     Engine::RunFrames(12, Frame);
 
-    ASSERT_GE(log.lines().size(), 3u);  // at least the start, the warning and the ready line
+    // Release builds drop the debug echo, so count only the lines every build writes.
+    ASSERT_GE(log.lines().size(), 2u);
     for (const LogLine& line : log.lines()) {
         EXPECT_EQ(line.text.find(key), std::string::npos) << line.text;
     }
