@@ -38,15 +38,9 @@ void RectHoleImage::SetFocusedRectSize(engine::Vector2 value) {
     SetVerticesDirty();
 }
 
-engine::Rect RectHoleImage::PaddingRect() const {
-    return {_rect.x + _padding, _rect.y + _padding, _rect.width - 2.0f * _padding,
-            _rect.height - 2.0f * _padding};
-}
+engine::Rect RectHoleImage::PaddingRect() const { return detail::GrowRect(_rect, -_padding); }
 
-engine::Rect RectHoleImage::MarnigRect() const {
-    return {_rect.x - _margin, _rect.y - _margin, _rect.width + 2.0f * _margin,
-            _rect.height + 2.0f * _margin};
-}
+engine::Rect RectHoleImage::MarnigRect() const { return detail::GrowRect(_rect, _margin); }
 
 engine::TweenRef RectHoleImage::DoLerpRect(float value, float duration) {
     const engine::Ref<RectHoleImage> self(this);

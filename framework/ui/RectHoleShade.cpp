@@ -38,15 +38,9 @@ void RectHoleShade::SetFocusedRectSize(engine::Vector2 value) {
     SetVerticesDirty();
 }
 
-engine::Rect RectHoleShade::PaddingRect() const {
-    return {_rect.x + _padding, _rect.y + _padding, _rect.width - 2.0f * _padding,
-            _rect.height - 2.0f * _padding};
-}
+engine::Rect RectHoleShade::PaddingRect() const { return detail::GrowRect(_rect, -_padding); }
 
-engine::Rect RectHoleShade::MarnigRect() const {
-    return {_rect.x - _margin, _rect.y - _margin, _rect.width + 2.0f * _margin,
-            _rect.height + 2.0f * _margin};
-}
+engine::Rect RectHoleShade::MarnigRect() const { return detail::GrowRect(_rect, _margin); }
 
 engine::TweenRef RectHoleShade::DoLerpRect(float value, float duration) {
     const engine::Ref<RectHoleShade> self(this);

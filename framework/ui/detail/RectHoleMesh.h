@@ -23,6 +23,11 @@ struct RectHoleParams {
     std::function<engine::Vector2(engine::Vector2)> mapUv;
 };
 
+// The rect moved out by `by` on every side (in for a negative `by`).
+inline engine::Rect GrowRect(engine::Rect rect, float by) {
+    return {rect.x - by, rect.y - by, rect.width + 2.0f * by, rect.height + 2.0f * by};
+}
+
 // 20 vertices and 24 triangles: four soft bands around a clear hole.
 void BuildRectHoleMesh(engine::VertexHelper& vh, const RectHoleParams& params);
 
