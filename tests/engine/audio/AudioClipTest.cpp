@@ -39,26 +39,26 @@ struct WavSpec {
     bool formatFirst = true;
 };
 
-std::string Wav(const WavSpec& spec) {
+std::string Wav(const WavSpec& header) {
     std::string format = "fmt ";
     PutU32(format, 16);
     PutU16(format, 1);  // PCM
     PutU16(format, 1);  // mono
-    PutU32(format, spec.byteRate);
-    PutU32(format, spec.byteRate);
+    PutU32(format, header.byteRate);
+    PutU32(format, header.byteRate);
     PutU16(format, 1);
     PutU16(format, 8);
     std::string data = "data";
-    PutU32(data, spec.declaredData);
-    data.append(spec.actualData, '\x80');
+    PutU32(data, header.declaredData);
+    data.append(header.actualData, '\x80');
 
     std::string body = "WAVE";
-    if (spec.extraChunkFirst) {
+    if (header.extraChunkFirst) {
         body += "LIST";
         PutU32(body, 3);
         body += std::string("abc") + '\0';
     }
-    body += spec.formatFirst ? format + data : data + format;
+    body += header.formatFirst ? format + data : data + format;
     std::string file = "RIFF";
     PutU32(file, static_cast<std::uint32_t>(body.size()));
     return file + body;
@@ -106,7 +106,7 @@ TEST_F(AudioClipTest, RegisteredLengthIsLoadedAndCached) {
 TEST_F(AudioClipTest, WavHeaderGivesTheLength) {
     struct Case {
         const char* name;
-        WavSpec spec;
+        WavSpec header;
         float length;
     };
     const Case cases[] = {
@@ -119,7 +119,7 @@ TEST_F(AudioClipTest, WavHeaderGivesTheLength) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         const std::string path = "sounds/clip" + std::to_string(index++);
-        Write(path + ".wav", Wav(k.spec));
+        Write(path + ".wav", Wav(k.header));
         LogCapture log;
         AudioClip* clip = Resources::Load<AudioClip>(path);
         ASSERT_NE(clip, nullptr);
