@@ -231,7 +231,7 @@ TEST_F(PrefsTest, OpenElsewhereClosesThePreviousStore) {
 
 TEST_F(PrefsTest, UnusableFolderFailsToOpen) {
     const fs::path plainFile = folder_ / "plain-file";
-    WriteBytes(plainFile, "not a folder");
+    WriteText(plainFile, "not a folder");
     struct Case {
         const char* name;
         fs::path folder;
@@ -251,7 +251,7 @@ TEST_F(PrefsTest, UnusableFolderFailsToOpen) {
         EXPECT_EQ(capture.lines()[0].level, LogLevel::Error);
         EXPECT_NE(capture.lines()[0].text.find(c.folder.string()), std::string::npos);
     }
-    EXPECT_EQ(ReadBytes(plainFile), "not a folder");
+    EXPECT_EQ(ReadText(plainFile), "not a folder");
 }
 
 // The n-th write of the crash test: several pages long, so a torn write could not pass as whole.
@@ -371,10 +371,10 @@ TEST_F(PrefsTest, UnusableStoreFileIsMovedAsideAndReplaced) {
         std::function<void(const fs::path& file)> spoil;
     };
     const Case cases[] = {
-        {"garbage bytes", [](const fs::path& file) { WriteBytes(file, Garbage(5000, 1)); }},
+        {"garbage bytes", [](const fs::path& file) { WriteText(file, Garbage(5000, 1)); }},
         {"database header, garbage after",
          [](const fs::path& file) {
-             WriteBytes(file, std::string("SQLite format 3\0", 16) + Garbage(4080, 2));
+             WriteText(file, std::string("SQLite format 3\0", 16) + Garbage(4080, 2));
          }},
         {"damaged pages",
          [](const fs::path& file) {
@@ -383,10 +383,10 @@ TEST_F(PrefsTest, UnusableStoreFileIsMovedAsideAndReplaced) {
                  ASSERT_TRUE(Prefs::SetString("key-" + std::to_string(i), Garbage(1500, i)));
              }
              Prefs::Close();
-             std::string bytes = ReadBytes(file);
+             std::string bytes = ReadText(file);
              ASSERT_GT(bytes.size(), 16384u);
              bytes.replace(4096, 8192, Garbage(8192, 3));
-             WriteBytes(file, bytes);
+             WriteText(file, bytes);
          }},
     };
     for (const Case& c : cases) {
@@ -395,7 +395,7 @@ TEST_F(PrefsTest, UnusableStoreFileIsMovedAsideAndReplaced) {
         const fs::path file = folder / "prefs.sqlite";
         fs::create_directories(folder);
         c.spoil(file);
-        const std::string bytes = ReadBytes(file);
+        const std::string bytes = ReadText(file);
 
         const LogCapture capture;
         ASSERT_TRUE(Prefs::Open(folder.string()));
@@ -415,11 +415,11 @@ TEST_F(PrefsTest, UnusableStoreFileIsMovedAsideAndReplaced) {
 }
 
 TEST_F(PrefsTest, MovedAsideFilesTakeTheFirstFreeNumber) {
-    WriteBytes(folder_ / "prefs.sqlite.corrupt-1", "earlier copy");
-    WriteBytes(folder_ / "prefs.sqlite.corrupt-2-shm", "earlier companion");
-    WriteBytes(StoreFile(), Garbage(3000, 4));
-    WriteBytes(folder_ / "prefs.sqlite-wal", Garbage(700, 5));
-    WriteBytes(folder_ / "prefs.sqlite-shm", Garbage(900, 6));
+    WriteText(folder_ / "prefs.sqlite.corrupt-1", "earlier copy");
+    WriteText(folder_ / "prefs.sqlite.corrupt-2-shm", "earlier companion");
+    WriteText(StoreFile(), Garbage(3000, 4));
+    WriteText(folder_ / "prefs.sqlite-wal", Garbage(700, 5));
+    WriteText(folder_ / "prefs.sqlite-shm", Garbage(900, 6));
 
     const LogCapture capture;
     ASSERT_TRUE(OpenStore());
@@ -437,7 +437,7 @@ TEST_F(PrefsTest, MovedAsideFilesTakeTheFirstFreeNumber) {
 
 TEST_F(PrefsTest, FolderInPlaceOfTheStoreFileIsMovedAside) {
     fs::create_directories(StoreFile());
-    WriteBytes(StoreFile() / "keep.txt", "kept");
+    WriteText(StoreFile() / "keep.txt", "kept");
 
     const LogCapture capture;
     ASSERT_TRUE(OpenStore());
@@ -547,7 +547,7 @@ TEST_F(PrefsTest, UnusableFileInReadOnlyFolderStaysInPlace) {
     if (RunningAsRoot()) {
         GTEST_SKIP() << "running as root, where a read-only folder still allows the move";
     }
-    WriteBytes(StoreFile(), Garbage(2000, 7));
+    WriteText(StoreFile(), Garbage(2000, 7));
     fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
 
     const LogCapture capture;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/engine/TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -18,22 +20,12 @@ namespace engine::test {
 
 namespace fs = std::filesystem;
 
-inline std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 // Compares by value but reports sizes only: the bytes compared are mostly binary.
 inline ::testing::AssertionResult HoldsBytes(const fs::path& path, const std::string& expected) {
     if (!fs::is_regular_file(path)) {
         return ::testing::AssertionFailure() << path << " is missing";
     }
-    const std::string actual = ReadBytes(path);
+    const std::string actual = ReadText(path);
     if (actual != expected) {
         return ::testing::AssertionFailure()
                << path << " holds " << actual.size() << " bytes that differ from the "
@@ -79,32 +71,6 @@ public:
 
 private:
     pid_t pid_;
-};
-
-/// Caps the size of the files this process may write, as a full disk would, until destroyed.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        // Past the cap a write fails with EFBIG instead of the default kill.
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit capped = saved_;
-        capped.rlim_cur = bytes;
-        applied_ = setrlimit(RLIMIT_FSIZE, &capped) == 0;
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-    bool applied() const { return applied_; }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = SIG_DFL;
-    bool applied_ = false;
 };
 
 /// Restores XDG_DATA_HOME and HOME as the test found them.

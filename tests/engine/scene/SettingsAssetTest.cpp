@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/engine/TestFiles.h"
 
 namespace engine {
 namespace {
@@ -29,24 +29,14 @@ class SettingsAssetTest : public test::EngineFixture {
 protected:
     void SetUp() override {
         test::EngineFixture::SetUp();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("vendel-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder_ / "settings");
-        previousContent_ = Application::contentPath();
-        Application::SetContentPath(folder_.string());
-    }
-    void TearDown() override {
-        Application::SetContentPath(previousContent_);
-        std::filesystem::remove_all(folder_);
-        test::EngineFixture::TearDown();
+        Application::SetContentPath(folder_.path().string());
     }
     void WriteSettings(const std::string& name, const std::string& text) {
-        std::ofstream(folder_ / "settings" / (name + ".json")) << text;
+        test::WriteText(folder_ / ("settings/" + name + ".json"), text);
     }
 
-    std::filesystem::path folder_;
-    std::string previousContent_;
+    test::TempFolder folder_;
 };
 
 TEST_F(SettingsAssetTest, UnknownKeyIgnoredAndMissingKeyKeepsDefault) {

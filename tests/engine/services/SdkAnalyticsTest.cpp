@@ -7,7 +7,7 @@
 #include "engine/core/UsageError.h"
 #include "engine/time/Time.h"
 #include "tests/engine/EngineFixture.h"
-#include "tests/engine/services/ServiceTestSupport.h"
+#include "tests/engine/TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -45,32 +45,6 @@ protected:
 
     test::TempFolder folder;
     SdkRecorder recorder;
-};
-
-/// Caps the size of files this process writes, as a full disk would, while alive.
-class FileSizeCap {
-public:
-    explicit FileSizeCap(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        // Past the cap a write fails with EFBIG instead of killing the process.
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit capped = saved_;
-        capped.rlim_cur = bytes;
-        applied_ = setrlimit(RLIMIT_FSIZE, &capped) == 0;
-    }
-    ~FileSizeCap() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-    FileSizeCap(const FileSizeCap&) = delete;
-    FileSizeCap& operator=(const FileSizeCap&) = delete;
-
-    bool applied() const { return applied_; }
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = SIG_DFL;
-    bool applied_ = false;
 };
 
 TEST_F(SdkAnalyticsTest, EveryCallIsOneJsonLineWithItsFieldsAndOneRecord) {
@@ -242,7 +216,7 @@ TEST_F(SdkAnalyticsTest, FullDiskWarnsOnceAndLaterLinesAreDropped) {
     const auto written = static_cast<rlim_t>(fs::file_size(file));
     const LogCapture log;
     {
-        const FileSizeCap cap(written + 10);
+        const test::FileSizeLimit cap(written + 10);
         ASSERT_TRUE(cap.applied());
         Sdk::LevelStart(2);
         const std::uintmax_t atFailure = fs::file_size(file);

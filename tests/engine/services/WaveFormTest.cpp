@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
 #include "tests/engine/EngineFixture.h"
-#include "tests/engine/services/ServiceTestSupport.h"
+#include "tests/engine/TestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,13 @@
 #pragma once
 
+// Files for tests: a temporary folder per test, whole-file reads and writes, and a cap on the
+// size of written files that stands in for a full disk.
+
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,7 +23,7 @@ class TempFolder {
 public:
     TempFolder() {
         std::string pattern =
-            (std::filesystem::temp_directory_path() / "vendel-services-XXXXXX").string();
+            (std::filesystem::temp_directory_path() / "vendel-test-XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) {
             path_ = pattern;
         }
@@ -53,5 +59,31 @@ inline std::vector<std::string> ReadLines(const std::filesystem::path& file) {
     }
     return lines;
 }
+
+/// Caps the size of the files this process may write, as a full disk would, until destroyed.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        // Past the cap a write fails with EFBIG instead of the default kill.
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit capped = saved_;
+        capped.rlim_cur = bytes;
+        applied_ = setrlimit(RLIMIT_FSIZE, &capped) == 0;
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    bool applied() const { return applied_; }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = SIG_DFL;
+    bool applied_ = false;
+};
 
 }  // namespace engine::test
