@@ -1,0 +1,1 @@
+#include "game/shared/Layers.h"
