@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/shared/TargetSetting.h"
+
+#include <functional>
+#include <memory>
+
+class BaseLevel;
+
+/// Makes the level object for an order part's setting. The level types live above the game core
+/// and register a maker per setting at start-up, plus the fallback maker used for every setting
+/// without one.
+class LevelSetting {
+public:
+    using Maker = std::function<std::unique_ptr<BaseLevel>()>;
+
+    // A later registration for the same setting replaces the earlier one; an empty maker
+    // removes it.
+    static void Register(TargetSetting setting, Maker maker);
+    template <class T>
+    static void Register(TargetSetting setting) {
+        Register(setting, [] { return std::unique_ptr<BaseLevel>(std::make_unique<T>()); });
+    }
+    static void RegisterFallback(Maker maker);
+    template <class T>
+    static void RegisterFallback() {
+        RegisterFallback([] { return std::unique_ptr<BaseLevel>(std::make_unique<T>()); });
+    }
+    // Forgets every maker.
+    static void Clear();
+
+    // A new level object: the setting's maker, else the fallback. With neither, or a maker that
+    // makes nothing, one error line and null.
+    static std::unique_ptr<BaseLevel> GetFor(TargetSetting setting);
+};

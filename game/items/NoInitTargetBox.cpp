@@ -1,0 +1,3 @@
+#include "game/items/NoInitTargetBox.h"
+
+void NoInitTargetBox::InitWith(const CustomersOrder& /*order*/) {}
