@@ -26,7 +26,13 @@ void PassersLinearWay::Move(CustomerController& customer, float speed, Callback 
     _customer = customer;
     _speed = speed;
     _callback = std::move(callback);
-    StartRoutine(WalkRoutine());
+    if (StartRoutine(WalkRoutine()).IsEmpty()) {
+        // An inactive way walks nobody: the passer goes straight back.
+        _customer = {};
+        if (Callback handBack = std::exchange(_callback, nullptr)) {
+            handBack(customer);
+        }
+    }
 }
 
 engine::Routine PassersLinearWay::WalkRoutine() {

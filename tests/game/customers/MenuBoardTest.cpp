@@ -8,6 +8,9 @@
 #include "game/customers/MenuComposer.h"
 #include "game/customers/SpoiledMenuComposer.h"
 
+#include "game/items/ItemSpriteOption.h"
+#include "game/items/UiItemPlacement.h"
+
 #include "framework/ui/PlexaButton.h"
 
 #include "engine/core/Engine.h"
@@ -20,6 +23,7 @@
 #include "engine/input/ExecuteEvents.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -77,6 +81,7 @@ protected:
         pear_ = &Add("Pear", ItemCategory::Fruits);
         plum_ = &Add("Plum", ItemCategory::Fruits);
         kiwi_ = &Add("Kiwi", ItemCategory::Fruits);
+        GiveFlatIcon(*pear_);
         Build();
 
         engine::GameObject& boardObject = *engine::GameObject::Create("MenuBoard");
@@ -296,6 +301,29 @@ TEST_F(MenuBoardTest, SetBoardInteractableReachesEveryButton) {
     board_->SetBoardInteractable(true);
     EXPECT_EQ(InteractableButtons(), ButtonCount);
     EXPECT_EQ(board_->RectTransform(), &board_->transform());
+}
+
+TEST_F(MenuBoardTest, PagesForcedTo3DDrawTheirItemsAsLiveCopies) {
+    panel_->SetActive(true);
+    engine::GameObject& optionObject = Child("Option", Button(0).gameObject());
+    ItemSpriteOption& option = optionObject.AddComponent<ItemSpriteOption>();
+    UiItemPlacement& placement = Child("Placement", optionObject).AddComponent<UiItemPlacement>();
+    engine::Image& flat = Child("Icon", optionObject).AddComponent<engine::Image>();
+    option.SetParts(&placement, &flat, nullptr, {});
+    auto* button = Button(0).Button();
+    Button(0).SetParts(button->group(), &option, button);
+
+    for (bool force3D : {false, true, false}) {
+        SCOPED_TRACE(force3D);
+        composer_->force3D = force3D;
+        Fill({pear_, apple_}, *apple_);
+        EXPECT_EQ(placement.gameObject().activeSelf(), force3D);
+        EXPECT_EQ(flat.enabled(), !force3D);
+        EXPECT_EQ(Button(0).ItemId(), pear_->Id());
+    }
+    // Rewired while enabled, the button still reports its picks once.
+    Click(Button(0));
+    EXPECT_EQ(picks_.size(), 1u);
 }
 
 TEST_F(MenuBoardTest, CopiedBoardListensToItsOwnButtons) {

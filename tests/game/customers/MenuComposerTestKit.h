@@ -10,7 +10,11 @@
 #include "game/items/ItemsLibrary.h"
 #include "game/items/SpoiledItemDataModule.h"
 
+#include "engine/core/Assets.h"
 #include "engine/core/Random.h"
+#include "engine/core/Rect.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -57,6 +61,18 @@ protected:
     static void GiveSpoiled(Item& item, Item& spoiled) {
         item.gameObject().AddComponent<SpoiledItemDataModule>().SetAuthoredData(
             TemplateLink<Item>(spoiled));
+    }
+
+    // A flat UI icon in the catalogue, so the item is drawn flat unless 3D is forced. Call
+    // before Build.
+    void GiveFlatIcon(Item& item) {
+        engine::Texture2D& texture = engine::Assets::Create<engine::Texture2D>(8, 8);
+        ItemsLibrary::ItemAddition addition;
+        addition.item = TemplateLink<Item>(item);
+        addition.icon = TemplateLink<engine::Sprite>(
+            &engine::Sprite::Create(&texture, engine::Rect{0.0f, 0.0f, 8.0f, 8.0f}));
+        additions_.push_back(addition);
+        library_->SetUiItemAdditions(additions_);
     }
 
     // Call once every template is added.
@@ -106,6 +122,7 @@ private:
     }
 
     int nextId_ = 0;
+    std::vector<ItemsLibrary::ItemAddition> additions_;
 };
 
 }  // namespace menu_test

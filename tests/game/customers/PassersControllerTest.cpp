@@ -120,6 +120,28 @@ TEST_F(PassersControllerTest, AWayOfEightUnitsTakesEightSecondsAfterItsPause) {
     EXPECT_FALSE(way.IsPlaying());
 }
 
+TEST_F(PassersControllerTest, AWayThatCannotWalkHandsThePasserBackAtOnce) {
+    struct Case {
+        const char* name;
+        bool active;
+        bool points;
+    };
+    const Case cases[] = {{"inactive way", false, true}, {"way without end points", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PassersLinearWay& way = MakeWay(c.name);
+        if (!c.points) {
+            way.SetLeftPoint(nullptr);
+        }
+        way.gameObject().SetActive(c.active);
+        CustomerController* passer = engine::Instantiate(MakeTemplate(CustomerType::Man, "Passer"));
+        int back = 0;
+        way.Move(*passer, 1.0f, [&back](CustomerController&) { ++back; });
+        EXPECT_EQ(back, 1);
+        EXPECT_FALSE(way.IsPlaying());
+    }
+}
+
 TEST_F(PassersControllerTest, PassersAreScaledAndWalkFasterWithTheirScale) {
     passers_->SetCustomers({&MakeTemplate(CustomerType::Boy, "Passer")});
     PassersLinearWay& way = MakeWay("Way");

@@ -122,7 +122,7 @@ TEST_F(RailsModuleTest, ReleasedMidWayTheDrawerStaysWhereItIs) {
     EXPECT_TRUE(Near(DrawerPosition(), OnRail(0.3f)));
 }
 
-TEST_F(RailsModuleTest, TapSendsTheDrawerToTheFartherEndHalfWayCountingAsTheEnd) {
+TEST_F(RailsModuleTest, TapSendsTheDrawerToTheFartherEndAndFromHalfWayBackToTheStart) {
     struct Case {
         const char* name;
         float ratio;  // of the rail already travelled
