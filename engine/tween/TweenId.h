@@ -19,11 +19,8 @@ public:
     TweenId(const char* text) : value_(std::string(text)) {}
     // Kept by instance id, so the id still names its object after the object is destroyed.
     template <class T>
-    requires std::is_base_of_v<Object, T> TweenId(const Ref<T>& object) {
-        if (object.instanceId() != 0) {
-            value_ = ObjectKey{object.instanceId()};
-        }
-    }
+    requires std::is_base_of_v<Object, T> TweenId(const Ref<T>& object)
+        : value_(ObjectValue(object.instanceId())) {}
 
     bool empty() const { return std::holds_alternative<std::monostate>(value_); }
     bool IsObject() const { return std::holds_alternative<ObjectKey>(value_); }
@@ -43,7 +40,18 @@ private:
         friend bool operator==(ObjectKey a, ObjectKey b) = default;
     };
 
-    std::variant<std::monostate, int, std::string, ObjectKey> value_;
+    using Value = std::variant<std::monostate, int, std::string, ObjectKey>;
+
+    // Built in the initialiser: assigning after default construction trips GCC's
+    // maybe-uninitialized analysis of the string alternative at -O2.
+    static Value ObjectValue(InstanceId id) {
+        if (id == 0) {
+            return Value{};
+        }
+        return Value{ObjectKey{id}};
+    }
+
+    Value value_;
 };
 
 }  // namespace engine

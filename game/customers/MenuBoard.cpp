@@ -158,10 +158,10 @@ void MenuBoard::Show(float delay) {
     }
     const engine::Ref<MenuBoard> self(this);
     const engine::Ref<engine::GameObject> root(&group->gameObject());
-    auto [move, fade] =
-        TweenPresets::TweenShow(*group, ShowHideShift, ShowDuration, engine::Ease::OutBack, delay);
-    (void)fade;
-    move.OnStart([root] {
+    // Position and fade share their timing, so the move alone marks the start and the end.
+    TweenPresets::TweenShow(*group, ShowHideShift, ShowDuration, engine::Ease::OutBack, delay)
+        .first
+        .OnStart([root] {
             if (engine::GameObject* board = root.get()) {
                 board->SetActive(true);
             }
@@ -183,14 +183,13 @@ void MenuBoard::Hide() {
         return;
     }
     const engine::Ref<engine::GameObject> root(&group->gameObject());
-    auto [move, fade] =
-        TweenPresets::TweenHide(*group, ShowHideShift, HideDuration, engine::Ease::InCubic);
-    (void)move;
-    fade.OnComplete([root] {
-        if (engine::GameObject* board = root.get()) {
-            board->SetActive(false);
-        }
-    });
+    // The move's own end puts the position back; the fade's end takes the board away.
+    TweenPresets::TweenHide(*group, ShowHideShift, HideDuration, engine::Ease::InCubic)
+        .second.OnComplete([root] {
+            if (engine::GameObject* board = root.get()) {
+                board->SetActive(false);
+            }
+        });
 }
 
 void MenuBoard::SetBoardInteractable(bool value) {

@@ -1,0 +1,40 @@
+#include "game/ui/JointedCountersContainer.h"
+
+#include "game/ui/TargetCounterBase.h"
+
+#include "game/flow/GameCamera.h"
+#include "game/items/TargetBox.h"
+
+#include "framework/ui/UiCamera.h"
+
+#include "engine/core/Transform.h"
+
+void JointedCountersContainer::Init(TargetBox& box, int order) {
+    TargetCounterBase* counter = CreateCounter(box, order);
+    if (counter == nullptr) {
+        return;
+    }
+    counter->transform().SetLocalPosition(
+        CalculateCounterPosition(box.transform().position(), box.CounterOffset()));
+    AddCounter(counter);
+}
+
+engine::Vector3 JointedCountersContainer::CalculateCounterPosition(engine::Vector3 boxPosition,
+                                                                   engine::Vector3 offset) const {
+    engine::Vector3 world = boxPosition + offset;
+    const engine::Camera* gameCamera = _gameCamera.get();
+    if (gameCamera == nullptr) {
+        if (const GameCamera* game = GameCamera::Instance()) {
+            gameCamera = game->Camera();
+        }
+    }
+    const PlexaTools::UiCamera* uiCameraOwner = PlexaTools::UiCamera::Instance();
+    const engine::Camera* uiCamera = uiCameraOwner != nullptr ? uiCameraOwner->Camera() : nullptr;
+    // Without both cameras (a bare test scene) the world point itself is used.
+    if (gameCamera != nullptr && uiCamera != nullptr) {
+        world = uiCamera->ScreenToWorldPoint(gameCamera->WorldToScreenPoint(world));
+    }
+    engine::Vector3 local = transform().InverseTransformPoint(world);
+    local.z = 0.0f;
+    return local;
+}
