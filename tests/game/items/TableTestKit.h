@@ -55,6 +55,8 @@ protected:
 
     void SetUp() override {
         FrameworkFixture::SetUp();
+        // Assets die with the engine, so a set-up after a tear-down registers fresh ones.
+        settings_ = nullptr;
         library_ = &engine::Resources::Register<ItemsLibrary>("ItemsLibrary",
                                                               std::make_unique<ItemsLibrary>());
         InstallSettings(0, InputModuleType::Drag);
