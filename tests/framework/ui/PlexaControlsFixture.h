@@ -4,6 +4,7 @@
 // what it plays, a haptics service that counts its taps, and the default click sounds.
 
 #include "tests/framework/FrameworkFixture.h"
+#include "tests/framework/app/RecordingTaptic.h"
 
 #include "framework/app/PlexaTaptic.h"
 #include "framework/ui/AudioLibrary.h"
@@ -27,31 +28,6 @@
 #include <vector>
 
 namespace PlexaTools::test {
-
-/// Counts every haptic asked for, by kind.
-class RecordingTaptic : public PlexaTaptic {
-public:
-    void Enable() override {}
-    void Disable() override {}
-    void DoSoftTap() override { ++calls["soft"]; }
-    void DoSharpTap() override { ++calls["sharp"]; }
-    void DoSuccess() override { ++calls["success"]; }
-    void DoFailure() override { ++calls["failure"]; }
-    void DoSelectionClick() override { ++calls["selection"]; }
-    void DoMediumHit() override {}
-    void DoHeavyHit() override {}
-    void DoRigidHit() override {}
-    void StartContinuous(float, float, float) override {}
-    void UpdateContinuous(float, float) override {}
-    void StopContinuous() override {}
-
-    int Count(const std::string& kind) const {
-        const auto it = calls.find(kind);
-        return it != calls.end() ? it->second : 0;
-    }
-
-    std::map<std::string, int> calls;
-};
 
 class PlexaControlsFixture : public FrameworkFixture {
 protected:

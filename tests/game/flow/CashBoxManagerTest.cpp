@@ -242,7 +242,7 @@ TEST_F(CashBoxManagerTest, TapWorthMoreThanTheChangeIsRefusedWithABounce) {
 
     Tap(note);
     EXPECT_EQ(PlaysOf("_wrongItem"), 1u);
-    EXPECT_EQ(taptic.failures, 1);
+    EXPECT_EQ(taptic.Count("failure"), 1);
     EXPECT_EQ(texture_->updateMode(), engine::CustomRenderTextureUpdateMode::Realtime);
     Steps(1);
     // One refusal handler per piece, however often the table was hooked.
@@ -260,7 +260,7 @@ TEST_F(CashBoxManagerTest, TapWorthMoreThanTheChangeIsRefusedWithABounce) {
 
     EXPECT_TRUE(manager_->MoneyTapStatement(PieceWorth(1)));
     EXPECT_EQ(PlaysOf("_cashBoxMoneyTap"), 1u);
-    EXPECT_EQ(taptic.softTaps, 1);
+    EXPECT_EQ(taptic.Count("soft"), 1);
 }
 
 TEST_F(CashBoxManagerTest, SettlingPieceCompletesOnce) {

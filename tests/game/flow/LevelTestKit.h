@@ -18,6 +18,8 @@
 #include "framework/app/PlexaTaptic.h"
 #include "libs/sound/SoundTovikger.h"
 
+#include "tests/framework/app/RecordingTaptic.h"
+
 #include "engine/audio/AudioClipRegistry.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioRecorder.h"
@@ -54,27 +56,7 @@ inline std::string IdText(int number) {
     return text;
 }
 
-/// Haptics that count the calls the flow code makes.
-class CountingTaptic : public PlexaTools::PlexaTaptic {
-public:
-    void Enable() override {}
-    void Disable() override {}
-    void DoSoftTap() override { ++softTaps; }
-    void DoSharpTap() override {}
-    void DoSuccess() override { ++successes; }
-    void DoFailure() override { ++failures; }
-    void DoSelectionClick() override {}
-    void DoMediumHit() override {}
-    void DoHeavyHit() override {}
-    void DoRigidHit() override {}
-    void StartContinuous(float, float, float) override {}
-    void UpdateContinuous(float, float) override {}
-    void StopContinuous() override {}
-
-    int softTaps = 0;
-    int successes = 0;
-    int failures = 0;
-};
+using CountingTaptic = PlexaTools::test::RecordingTaptic;
 
 /// What a test table was asked to do; shared by a template and its copies.
 struct TableCalls {

@@ -125,7 +125,7 @@ TEST_F(TargetBoxesManagerTest, CompletionsReportPartialThenAllAndSoundEachTime) 
     BoxAt(0).CompleteCollection();
     EXPECT_EQ(events_, (std::vector<std::string>{"Partial", "Partial", "All"}));
     EXPECT_EQ(PlaysOf("_targetCompleted"), 2u) << "the last box sounds once";
-    EXPECT_EQ(taptic.successes, 2);
+    EXPECT_EQ(taptic.Count("success"), 2);
 
     BoxAt(0).InvokeTargetFailedEvent();
     EXPECT_EQ(events_.back(), "Failed");

@@ -1,6 +1,7 @@
 #include "game/items/Item.h"
 
 #include "game/items/ItemsGroup.h"
+#include "tests/framework/app/RecordingTaptic.h"
 #include "tests/game/items/ItemTestKit.h"
 
 #include "game/flow/GameSaveData.h"
@@ -372,32 +373,14 @@ TEST_F(ItemTest, UiCopySitsUnderTheRootWithoutCollisionsAndTakesTheTemplatePose)
     EXPECT_EQ(copy->Layer(), Layers::UI);
 }
 
-/// Haptics that count soft taps.
-class CountingTaptic : public PlexaTools::PlexaTaptic {
-public:
-    void Enable() override {}
-    void Disable() override {}
-    void DoSoftTap() override { ++softTaps; }
-    void DoSharpTap() override {}
-    void DoSuccess() override {}
-    void DoFailure() override {}
-    void DoSelectionClick() override {}
-    void DoMediumHit() override {}
-    void DoHeavyHit() override {}
-    void DoRigidHit() override {}
-    void StartContinuous(float, float, float) override {}
-    void UpdateContinuous(float, float) override {}
-    void StopContinuous() override {}
-
-    int softTaps = 0;
-};
+using CountingTaptic = PlexaTools::test::RecordingTaptic;
 
 TEST_F(ItemTest, GrabAndReleaseFeedbackGiveASoftTapEvenWithoutSound) {
     Item::PlayGrabFX();  // no haptics, no sound manager: nothing happens
     CountingTaptic& taptic = engine::GameObject::Create("Haptics")->AddComponent<CountingTaptic>();
     Item::PlayGrabFX();
     Item::PlayReleaseFX();
-    EXPECT_EQ(taptic.softTaps, 2);
+    EXPECT_EQ(taptic.Count("soft"), 2);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "game/flow/GameSettings.h"
 
+#include "framework/app/IBackButtonPressedEventArgs.h"
 #include "framework/ui/PlexaButton.h"
 #include "framework/ui/UiCamera.h"
 
@@ -30,12 +31,23 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace screens_test {
 
 // Eighths of a second keep scaled and real clocks exact in binary.
 constexpr double Frame = 0.125;
+
+/// A back-key press as the back-key stack hands it to a handler.
+class BackPress : public PlexaTools::IBackButtonPressedEventArgs {
+public:
+    PlexaTools::BackButtonPressedEventResult Result() const override {
+        return result.value_or(PlexaTools::BackButtonPressedEventResult::None);
+    }
+    void SetResult(PlexaTools::BackButtonPressedEventResult value) override { result = value; }
+    std::optional<PlexaTools::BackButtonPressedEventResult> result;
+};
 
 class ScreenFixture : public PlexaTools::test::FrameworkFixture {
 protected:

@@ -63,16 +63,6 @@ void BuildUnlockScreen(engine::Scene& /*scene*/) {
     screen.SetRewardControl(built.panel.control);
 }
 
-/// A back-key press as the back-key stack hands it to a handler.
-class BackPress : public PlexaTools::IBackButtonPressedEventArgs {
-public:
-    PlexaTools::BackButtonPressedEventResult Result() const override {
-        return result.value_or(PlexaTools::BackButtonPressedEventResult::None);
-    }
-    void SetResult(PlexaTools::BackButtonPressedEventResult value) override { result = value; }
-    std::optional<PlexaTools::BackButtonPressedEventResult> result;
-};
-
 class UnlockOrdersCategoryScreenTest : public ScreenFixture {
 protected:
     void RegisterScenes() override {

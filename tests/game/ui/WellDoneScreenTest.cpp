@@ -84,15 +84,6 @@ private:
     std::vector<std::string>& calls_;
 };
 
-class BackPress : public PlexaTools::IBackButtonPressedEventArgs {
-public:
-    PlexaTools::BackButtonPressedEventResult Result() const override {
-        return result.value_or(PlexaTools::BackButtonPressedEventResult::None);
-    }
-    void SetResult(PlexaTools::BackButtonPressedEventResult value) override { result = value; }
-    std::optional<PlexaTools::BackButtonPressedEventResult> result;
-};
-
 class WellDoneScreenTest : public ScreenFixture {
 protected:
     void RegisterScenes() override {
