@@ -1,10 +1,9 @@
 #pragma once
 
-#include "game/flow/pools/FactoryBase.h"
+#include "game/flow/pools/PooledFactory.h"
 #include "game/flow/pools/TypedFactoryProduct.h"
 
 #include "engine/core/ErrorMacros.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 
 #include <string>
@@ -14,11 +13,11 @@
 /// A pool of several templates told apart by their type index; an idle product of the asked
 /// index is reused before a new one is made.
 template <class TFactory, class TProduct>
-class TypedFactory : public FactoryBase<TFactory> {
+class TypedFactory : public PooledFactory<TFactory, TypedFactoryProduct> {
     static_assert(std::is_base_of_v<TypedFactoryProduct, TProduct>);
 
 public:
-    using FactoryBase<TFactory>::FactoryBase;
+    using PooledFactory<TFactory, TypedFactoryProduct>::PooledFactory;
 
     // Authored
     std::vector<engine::Ref<TypedFactoryProduct>> templates;
@@ -36,33 +35,12 @@ public:
         if (parent == nullptr) {
             parent = this->DefaultParent();
         }
-        TypedFactoryProduct* product = nullptr;
-        if (!this->DontUsePool()) {
-            product = TakeIdle(typeIndex);
-        }
-        if (product == nullptr) {
-            product = engine::Instantiate(*source, parent);
-        }
-        if (product == nullptr) {
-            return nullptr;
-        }
-        this->HandOut(*product);
-        return dynamic_cast<TProduct*>(product);
-    }
-
-    int idleCount() const { return static_cast<int>(_pool.size()); }
-
-protected:
-    void AddIdle(IBaseFactoryProduct& product) override {
-        if (auto* typed = dynamic_cast<TypedFactoryProduct*>(&product)) {
-            _pool.emplace_back(*typed);
-        }
-    }
-
-    void RemoveIdle(engine::InstanceId product) override {
-        std::erase_if(_pool, [product](const engine::Ref<TypedFactoryProduct>& idle) {
-            return idle.instanceId() == product;
-        });
+        TypedFactoryProduct* reused =
+            this->DontUsePool() ? nullptr
+                                : this->TakeIdle([typeIndex](const TypedFactoryProduct& idle) {
+                                      return idle.TypeIndex() == typeIndex;
+                                  });
+        return this->template HandOutProduct<TProduct>(reused, *source, parent);
     }
 
 private:
@@ -75,19 +53,4 @@ private:
         }
         return nullptr;
     }
-
-    TypedFactoryProduct* TakeIdle(int typeIndex) {
-        std::erase_if(_pool, [](const auto& idle) { return idle.get() == nullptr; });
-        for (auto it = _pool.begin(); it != _pool.end(); ++it) {
-            TypedFactoryProduct* idle = it->get();
-            if (idle->TypeIndex() == typeIndex) {
-                _pool.erase(it);
-                idle->gameObject().SetActive(true);
-                return idle;
-            }
-        }
-        return nullptr;
-    }
-
-    std::vector<engine::Ref<TypedFactoryProduct>> _pool;
 };
