@@ -8,7 +8,8 @@ namespace content {
 
 void BuildStartScene(engine::Scene& scene) {
     const engine::Ref<engine::GameObject> room = engine::GameObject::Create("Room", &scene);
-    const engine::Ref<engine::GameObject> camera = engine::GameObject::Create("Main Camera", &scene);
+    const engine::Ref<engine::GameObject> camera =
+        engine::GameObject::Create("Main Camera", &scene);
     camera->transform().SetPosition({0.0f, 5.0f, -8.0f});
     camera->transform().LookAt(room->transform().position());
 }

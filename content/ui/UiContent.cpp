@@ -1,0 +1,9 @@
+#include "content/ui/UiContent.h"
+
+namespace content {
+
+void RegisterUiContent() {}
+
+void BuildHud(engine::Scene& /*scene*/) {}
+
+}  // namespace content
