@@ -21,10 +21,13 @@ std::optional<T> ParseNumber(const std::string& text) {
 
 std::string Usage() {
     return "usage: vendel [--headless] [--seconds N] [--autoplay N] [--data-dir DIR]\n"
+           "              [--remote-config FILE] [--seed N]\n"
            "  --headless      run without a window on the simulated clock\n"
            "  --seconds N     stop after N seconds of game time\n"
            "  --autoplay N    let the bot play N customer orders\n"
-           "  --data-dir DIR  keep saves in DIR instead of the user's data folder\n";
+           "  --data-dir DIR  keep saves in DIR instead of the user's data folder\n"
+           "  --remote-config FILE  hand the publisher SDK this remote configuration\n"
+           "  --seed N        seed the game's random draws (default: from the clock)\n";
 }
 
 engine::Result<Options> ParseOptions(const std::vector<std::string>& args) {
@@ -58,6 +61,19 @@ engine::Result<Options> ParseOptions(const std::vector<std::string>& args) {
                 return engine::Failure{"--data-dir needs a folder"};
             }
             options.dataDir = *value;
+        } else if (arg == "--remote-config") {
+            const std::string* value = needValue();
+            if (value == nullptr || value->empty()) {
+                return engine::Failure{"--remote-config needs a file"};
+            }
+            options.remoteConfigPath = *value;
+        } else if (arg == "--seed") {
+            const std::string* value = needValue();
+            const auto seed = value ? ParseNumber<std::uint64_t>(*value) : std::nullopt;
+            if (!seed) {
+                return engine::Failure{"--seed needs a whole number, 0 or more"};
+            }
+            options.seed = *seed;
         } else {
             return engine::Failure{"unknown option '" + arg + "'"};
         }

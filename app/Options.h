@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +14,9 @@ struct Options {
     bool headless = false;
     std::optional<double> seconds;  // game time before stopping
     std::optional<int> autoplayOrders;
-    std::string dataDir;  // empty: the user's data folder
+    std::string dataDir;                // empty: the user's data folder
+    std::string remoteConfigPath;       // empty: no remote configuration
+    std::optional<std::uint64_t> seed;  // none: seeded from the clock
     bool showHelp = false;
 };
 

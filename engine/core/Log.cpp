@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <cstdio>
 #include <iostream>
 #include <utility>
 
@@ -45,9 +46,15 @@ void Debug([[maybe_unused]] std::string_view text) {
 #endif
 }
 
-void Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Exception(const std::exception& error, std::string_view context) {
     std::string text(context);
@@ -87,6 +94,57 @@ std::string_view LevelName(LogLevel level) {
 }
 
 }  // namespace Log
+
+struct LogFile::Stream {
+    std::FILE* file = nullptr;
+    bool failed = false;
+
+    ~Stream() {
+        if (file != nullptr) {
+            std::fclose(file);
+        }
+    }
+};
+
+std::unique_ptr<LogFile> LogFile::Open(const std::string& path) {
+    auto stream = std::make_unique<Stream>();
+    stream->file = std::fopen(path.c_str(), "a");
+    if (stream->file == nullptr) {
+        Log::Error("log: cannot open '" + path + "' for writing; lines go to standard error only");
+        return nullptr;
+    }
+    return std::make_unique<LogFile>(OpenKey{}, path, std::move(stream));
+}
+
+LogFile::LogFile(OpenKey /*key*/, std::string path, std::unique_ptr<Stream> stream)
+    : path_(std::move(path)), stream_(std::move(stream)) {
+    sinkId_ = Log::AddSink([this](const LogLine& line) { Write(line); });
+}
+
+LogFile::~LogFile() {
+    Log::RemoveSink(sinkId_);
+}
+
+bool LogFile::isWriting() const {
+    return !stream_->failed;
+}
+
+void LogFile::Write(const LogLine& line) {
+    if (stream_->failed) {
+        return;
+    }
+    const std::string_view level = Log::LevelName(line.level);
+    const bool written =
+        std::fwrite(level.data(), 1, level.size(), stream_->file) == level.size() &&
+        std::fputs(": ", stream_->file) >= 0 &&
+        std::fwrite(line.text.data(), 1, line.text.size(), stream_->file) == line.text.size() &&
+        std::fputc('\n', stream_->file) != EOF && std::fflush(stream_->file) == 0;
+    if (!written) {
+        // Marked first: the warning comes back through this sink.
+        stream_->failed = true;
+        Log::Warning("log: writing to '" + path_ + "' failed; later lines stay out of the file");
+    }
+}
 
 LogCapture::LogCapture() {
     ++State().quietCount;

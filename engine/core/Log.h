@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,38 @@ int AddSink(LogSink sink);
 void RemoveSink(int id);
 std::string_view LevelName(LogLevel level);
 }  // namespace Log
+
+/// Appends every log line, "level: text", to a file while alive, flushed per line; standard
+/// error keeps its copy. A write that fails stops the file's lines with one warning.
+class LogFile {
+public:
+    // Null, after one error line, when the file cannot be opened for appending.
+    static std::unique_ptr<LogFile> Open(const std::string& path);
+    ~LogFile();
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
+
+    const std::string& path() const { return path_; }
+    // False once a write has failed.
+    bool isWriting() const;
+
+private:
+    struct Stream;
+    // Only Open makes one.
+    struct OpenKey {
+        explicit OpenKey() = default;
+    };
+
+public:
+    LogFile(OpenKey, std::string path, std::unique_ptr<Stream> stream);
+
+private:
+    void Write(const LogLine& line);
+
+    std::string path_;
+    std::unique_ptr<Stream> stream_;
+    int sinkId_ = 0;
+};
 
 /// Test helper: records every line while alive and keeps them off standard error.
 class LogCapture {

@@ -24,6 +24,12 @@ SingleViewRoom* TablesManager::Room() const {
 bool TablesManager::InitTable(TargetSetting setting, bool fakeTable) {
     const int index = static_cast<int>(setting);
     if (index == _loadedTableIdx) {
+        // The start screen's scenery is the table a part now plays on: bind it, once.
+        if (isFakeTable_ && !fakeTable && table_.get() != nullptr) {
+            isFakeTable_ = false;
+            BindRoomTo(*table_.get());
+            return true;
+        }
         return false;
     }
     // Checked before anything changes, so a bad setting leaves the loaded table in place.
@@ -49,6 +55,7 @@ bool TablesManager::InitTable(TargetSetting setting, bool fakeTable) {
         return false;
     }
     table->transform().ResetLocal();
+    isFakeTable_ = fakeTable;
     if (!fakeTable) {
         BindRoomTo(*table);
     }

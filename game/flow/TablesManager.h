@@ -33,7 +33,7 @@ public:
 
     // False for the setting already loaded (nothing changes) and for a setting without a
     // template (logged; the loaded table stays). A fake table is scenery only: the room and
-    // the drag input keep their binding.
+    // the drag input keep their binding until a real load of the same setting binds it.
     bool InitTable(TargetSetting setting, bool fakeTable);
 
 private:
@@ -42,5 +42,6 @@ private:
     engine::Ref<SingleViewRoom> _room;
     std::vector<engine::Ref<::Table>> _tableTemplates;
     int _loadedTableIdx = NoTableLoaded;
+    bool isFakeTable_ = false;
     engine::Ref<::Table> table_;
 };

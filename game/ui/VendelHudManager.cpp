@@ -3,8 +3,12 @@
 #include "game/ui/Announcer.h"
 #include "game/ui/ContainersCountersManager.h"
 #include "game/ui/FlyingCurrencyFx.h"
+#include "game/ui/OptionsScreen.h"
 #include "game/ui/UIEmojiAnnouncer.h"
 #include "game/ui/VignetteEffect.h"
+
+#include "game/flow/GameSaveData.h"
+#include "game/flow/controller/GameManager.h"
 
 #include "game/customers/IconSpeechBubble.h"
 #include "game/customers/MenuBoard.h"
@@ -19,6 +23,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/services/Sdk.h"
 #include "engine/tween/Tweens.h"
 
 #include <utility>
@@ -80,6 +85,9 @@ ProgressBar* VendelHudManager::BottleProgressBar() const {
 
 void VendelHudManager::SetPauseButton(PlexaButton* value) {
     _pauseButton = value;
+    if (isAwake_) {
+        HookPauseButton();
+    }
 }
 
 void VendelHudManager::SetContainersCountersManager(::ContainersCountersManager* value) {
@@ -110,6 +118,8 @@ void VendelHudManager::SetIconBubble(::IconSpeechBubble* value) {
 
 void VendelHudManager::Awake() {
     PlexaTools::UI::HudManager::Awake();
+    isAwake_ = true;
+    HookPauseButton();
     if (const engine::RectTransform* bar = BarRect()) {
         _progressBarDefaultPosition = bar->anchoredPosition();
         _progressBarDesiredPosition = _progressBarDefaultPosition;
@@ -120,8 +130,67 @@ void VendelHudManager::Awake() {
 }
 
 void VendelHudManager::OnDestroy() {
+    UnhookPauseButton();
     EmojiFeedback::ClearHooks();
     PlexaTools::UI::HudManager::OnDestroy();
+}
+
+// Pause
+
+void VendelHudManager::HookPauseButton() {
+    UnhookPauseButton();
+    if (PlexaButton* button = _pauseButton.get()) {
+        pauseSubscription_ =
+            button->onClick.Subscribe(*this, &VendelHudManager::OnPauseButtonClick);
+        hookedPauseButton_ = button;
+    }
+}
+
+void VendelHudManager::UnhookPauseButton() {
+    if (PlexaButton* button = hookedPauseButton_.get()) {
+        button->onClick.Unsubscribe(pauseSubscription_);
+    }
+    hookedPauseButton_ = nullptr;
+    pauseSubscription_ = {};
+}
+
+void VendelHudManager::OnPauseButtonClick() {
+    PlexaButton* pause = _pauseButton.get();
+    if (pause != nullptr) {
+        // One options screen at a time.
+        pause->SetInteractable(false);
+    }
+    const GameSaveData& save = GameSaveData::Instance();
+    const GameManager* manager = GameManager::Instance();
+    OptionsScreen::Input input;
+    input.IsBgmEnabled = save.IsBgmEnabled();
+    input.IsSfxEnabled = save.IsSfxEnabled();
+    input.IsHapticEnabled = save.IsHapticEnabled();
+    input.IsRealisticLiquidsEnabled = save.IsRealisticLiquids();
+    input.IsShowRestart = manager != nullptr && manager->IsLevelInProgress();
+    input.IsShowGdprButton = engine::Sdk::ConsentApplies().value_or(false);
+    // Written into the record in memory; stored with the next save.
+    input.BGMProcessor = [](bool value) { GameSaveData::Instance().SetIsBgmEnabled(value); };
+    input.SFXProcessor = [](bool value) { GameSaveData::Instance().SetIsSfxEnabled(value); };
+    input.HapticProcessor = [](bool value) { GameSaveData::Instance().SetIsHapticEnabled(value); };
+    input.RealisticLiquidsProcessor = [](bool value) {
+        GameSaveData::Instance().SetIsRealisticLiquids(value);
+    };
+    const engine::Ref<PlexaButton> button(pause);
+    OptionsScreen::Show(
+        std::move(input), [button](const std::optional<OptionsScreen::Output>& result) {
+            if (PlexaButton* live = button.get()) {
+                live->SetInteractable(true);
+            }
+            if (!result.has_value() || !result->IsRestart) {
+                return;
+            }
+            if (GameManager* game = GameManager::Instance()) {
+                game->AbortLevel();
+            } else {
+                engine::Log::Warning("VendelHudManager: restart asked without a game manager");
+            }
+        });
 }
 
 // Gameplay

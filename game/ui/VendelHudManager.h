@@ -5,6 +5,7 @@
 #include "framework/core/Currencies.h"
 #include "framework/ui/HudManager.h"
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector2.h"
@@ -99,6 +100,7 @@ public:
     PlexaTools::UI::ProgressBar* BottleProgressBar() const;
 
     // Authored
+    // The button opens the options screen; set after waking it is hooked at once.
     void SetPauseButton(PlexaTools::UI::PlexaButton* value);
     void SetContainersCountersManager(::ContainersCountersManager* value);
     void SetAnnouncer(::Announcer* value);
@@ -114,6 +116,11 @@ public:
     void OnDestroy() override;
 
 private:
+    void HookPauseButton();
+    void UnhookPauseButton();
+    // Opens the options screen; the button stays off until it closes, and its restart answer
+    // abandons the level.
+    void OnPauseButtonClick();
     void StopPendingBuild();
     void BuildCounters(UIContainerType containerType,
                        const std::vector<engine::Ref<TargetBox>>& boxes, bool reinit);
@@ -132,6 +139,9 @@ private:
 
     // Run-time state
     engine::RoutineHandle pendingBuild_;
+    bool isAwake_ = false;
+    engine::Ref<PlexaTools::UI::PlexaButton> hookedPauseButton_;
+    engine::SubscriptionId pauseSubscription_;
     std::unique_ptr<VignetteEffect> _vignette;
     bool _isBannerShifted = false;
     bool _isProgressBarVisible = false;

@@ -1,12 +1,24 @@
 #pragma once
 
-#include "game/ui/RewardControl.h"
+#include "game/flow/controller/GameScreens.h"
+#include "game/customers/MenuBoardPageStatus.h"
 #include "game/shared/ItemCategory.h"
+#include "game/shared/LevelEnums.h"
+#include "game/shared/OrdersCategory.h"
+#include "game/shared/TargetSetting.h"
+#include "game/ui/RewardControl.h"
 
 #include "framework/core/Singleton.h"
 
+#include "engine/core/Event.h"
+#include "engine/core/Guid.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Vector3.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
 
 #include <functional>
 #include <memory>
@@ -14,10 +26,14 @@
 
 class BaseLevel;
 class CashBoxManager;
+class MenuComposer;
 class ComplexOrder;
+class CustomerController;
 class CustomersOrder;
 class CustomersQueueController;
+class Item;
 class PassersController;
+class Table;
 class TablesManager;
 class TargetBox;
 class TargetBoxesManager;
@@ -29,6 +45,7 @@ class AppSimpleSplash;
 }  // namespace PlexaTools
 
 namespace engine {
+class AudioClip;
 class Camera;
 class EventSystem;
 class PhysicMaterial;
@@ -99,11 +116,97 @@ public:
     // Called once by the splash.
     void Initialize();
 
+    // The screens the cycle opens; the real ones unless a test puts its own.
+    GameScreens& Screens() const { return *screens_; }
+    void SetScreens(std::unique_ptr<GameScreens> screens);
+    // The level object of the part being played, the box made for the customer and the boxes
+    // parked until the hand-over.
+    BaseLevel* Level() const { return _level.get(); }
+    TargetBox* BoxForCustomer() const;
+    const std::vector<engine::Ref<TargetBox>>& FinishedOrders() const { return _finishedOrders; }
+    CashBoxManager* CashBoxIfMade() const;
+
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
+    // --- Shared glue (GameManager.cpp)
+    CashBoxManager* CashBox();
+    void OnCurrencyChanged(int type, std::int64_t total, std::int64_t diff,
+                           const std::string& placement);
+    void UpdateBannerView();
+    // False, after the error line, when the scene's HUD is not the game's own.
+    bool SetUpHud();
+    void InstallAdverts();
+    void ApplySoundOptions();
+    void ApplyHapticsOptions();
+    void TryLoadCheatSettings();
+    CustomerController* CurrentCustomer() const;
+    // The continuations of one order cycle: an abort drops them all.
+    void After(float delay, Callback action);
+    Callback Guarded(Callback action);
+    void CancelPendingCycle();
+    void PlaySfx(engine::AudioClip* clip) const;
+
+    // --- Starting an order (GameManagerOrderStart.cpp)
+    void LoadOrderAndLevel();
+    void ReplaceLevel(std::unique_ptr<BaseLevel> level);
+    void PrepareDayToPlay(int level);
+    StartScreen::Input CreateStartScreenInput();
+    void OnStartClicked();
+    void SkipLevel();
+    void OnVipSkipped();
+    void LoadNextOrderWithinComplex();
+    void LoadTableAndBoxes();
+    void PrepareItemsOnTable();
+    void TryGenerateItems();
+    void IncreaseBoxesCatchPowers();
+    void SwitchToGameplay(Callback callback = {});
+    void OnArrivedAtTable(float boxAppearTime, Callback callback);
+    void DestroyLevelBottles();
+
+    // --- Menu board (GameManagerMenu.cpp)
+    void OpenMenuBoard();
+    engine::Routine MenuBoardRoutine();
+    engine::Routine OpenMenu(CustomersOrder& part, Item& targetItem);
+    void OpenBubble(Item& bubbleItem, bool force3D);
+    void OnItemSelected(const engine::Guid& requiredItemId, const engine::Guid& selectedItemId,
+                        MenuBoardPageStatus pageStatus);
+
+    // --- Gameplay (GameManagerGameplay.cpp)
+    void OnPartialTargetCompleted();
+    void OnAllTargetsComplete();
+    void OnSomeTargetFailed();
+    void EndPart();
+    void GenerateFinalOrder();
+    void FinishOrderPart();
+    void FinishOrder();
+    void ToCustomersReaction(Callback callback, bool showAds);
+    void PrepareFinalOrder();
+    void InjectAdsAfterReaction();
+    void OnReactionComplete();
+    void ParkBoxForCustomer();
+    void SwitchToTheNextOrder();
+    std::optional<ElixirType> BrewElixir() const;
+
+    // --- Finishing (GameManagerFinish.cpp)
+    void FinishComplexOrder();
+    void StartCashBoxGameplay();
+    void OnCashBoxTargetCompleted(int penalty);
+    void SkipCashBoxGameplay();
+    void FinalizeCashBoxGameplay();
+    void GrabOrder();
+    void ShowResult();
+    void TryShowItemsShop();
+    void UnlockItem(const ItemsLibrary::ItemForSale& item, ItemCategory category);
+    void ShowRateUsOrInterstitial();
+    void PrepareNextLevel();
+    void LoadNextOrder();
+    void GetMoneyReward(int reward, const std::string& placement, float delay);
+    void DiscardFinishedOrders();
+
     // Authored
     engine::Ref<PlexaTools::AppSimpleSplash> _appSplash;
     engine::Ref<TablesManager> _tableManager;
@@ -131,4 +234,23 @@ private:
     std::function<engine::Vector3()> _rewardControlPosition;
     bool isMenuBoardOpened_ = false;
     bool isLevelInProgress_ = false;
+    std::unique_ptr<GameScreens> screens_;
+
+    // Menu board routine
+    engine::RoutineHandle menuRoutine_;
+    std::unique_ptr<MenuComposer> composer_;
+    CustomersOrder* processedPart_ = nullptr;
+    engine::SubscriptionId itemSelectedSubscription_{};
+    // Part end
+    bool isLastPart_ = false;
+    Callback afterWellDone_;
+    // Result
+    std::optional<OrdersCategory> lockedOrdersCategory_;
+    ItemCategory resultItemsCategory_ = ItemCategory::None;
+    // Continuations of the cycle under way; an abort stops them and bumps the cycle number.
+    std::vector<engine::RoutineHandle> pending_;
+    std::uint64_t cycle_ = 0;
+    engine::SubscriptionId cashBoxSubscription_{};
+    bool cashBoxSubscribed_ = false;
+    bool initialized_ = false;
 };

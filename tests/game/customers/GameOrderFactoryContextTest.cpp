@@ -6,13 +6,24 @@
 #include "game/flow/GameSaveData.h"
 #include "tests/framework/FrameworkFixture.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
-using GameOrderFactoryContextTest = PlexaTools::test::FrameworkFixture;
+// Runs with a content folder of its own, so the shipped settings and catalogue stay out.
+class GameOrderFactoryContextTest : public PlexaTools::test::FrameworkFixture {
+protected:
+    void SetUp() override {
+        FrameworkFixture::SetUp();
+        std::filesystem::create_directories(ContentFolder());
+        engine::Application::SetContentPath(ContentFolder().string());
+    }
+};
 
 }  // namespace
 

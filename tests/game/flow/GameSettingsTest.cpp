@@ -144,20 +144,20 @@ protected:
     }
 };
 
-TEST_F(GameSettingsTest, ShippedJsonHoldsExactlyTheRemoteKeysWithTheDefaults) {
+TEST_F(GameSettingsTest, ShippedJsonHoldsExactlyTheRemoteKeysAndReadsCleanly) {
     const std::string text = engine::test::ReadText(ShippedSettings("GameSettings"));
     const engine::Result<engine::Json::Tree> shipped = engine::Json::Parse(text);
     ASSERT_TRUE(shipped.ok()) << shipped.error();
     EXPECT_EQ(KeysOf(shipped.value()), RemoteKeys);
 
-    // The member table is the remote key set, and the shipped values are the defaults.
+    // The member table is the remote key set; the shipped values are the content's tuning and
+    // read without a warning.
     const GameSettings& defaults = engine::Assets::Create<GameSettings>();
     EXPECT_EQ(KeysOf(engine::Json::ToJson(defaults)), RemoteKeys);
     GameSettings& read = engine::Assets::Create<GameSettings>();
     const engine::LogCapture log;
     ASSERT_TRUE(
         engine::Json::FromJson(read, shipped.value(), engine::Json::Mode::SavedRecord).ok());
-    EXPECT_EQ(engine::Json::ToJson(read), engine::Json::ToJson(defaults));
     EXPECT_TRUE(log.lines().empty());
 }
 

@@ -91,7 +91,7 @@ TEST_F(TablesManagerTest, SameSettingIsRefusedAndChangesNothing) {
     EXPECT_FALSE(manager_->IsBaseTableLoaded());
 }
 
-TEST_F(TablesManagerTest, FakeTableIsSceneryOnly) {
+TEST_F(TablesManagerTest, FakeTableIsSceneryUntilAPartPlaysOnIt) {
     engine::Camera& other = OtherCamera();
     room_->SetCamera(&other);
     ASSERT_TRUE(manager_->InitTable(TargetSetting::BaseBoxes, true));
@@ -99,9 +99,17 @@ TEST_F(TablesManagerTest, FakeTableIsSceneryOnly) {
     EXPECT_EQ(room_->Camera(), &other);
     EXPECT_EQ(input_->Room(), nullptr);
 
-    // The scenery's setting stays refused, so it never gets its binding.
-    EXPECT_FALSE(manager_->InitTable(TargetSetting::BaseBoxes, false));
+    // Playing on the scenery binds the same table, once; nothing is made again.
+    Table* scenery = manager_->Table();
+    EXPECT_FALSE(manager_->InitTable(TargetSetting::BaseBoxes, true));
     EXPECT_EQ(room_->Camera(), &other);
+    ASSERT_TRUE(manager_->InitTable(TargetSetting::BaseBoxes, false));
+    EXPECT_EQ(manager_->Table(), scenery);
+    EXPECT_EQ(room_->Camera(), scenery->GameplayCamera());
+    EXPECT_EQ(input_->Room(), room_);
+    EXPECT_FALSE(manager_->InitTable(TargetSetting::BaseBoxes, false));
+    Steps(1);
+    EXPECT_EQ(calls_.destroyAllItems, 0);
 }
 
 TEST_F(TablesManagerTest, NextSettingReplacesTheTableAndItsItems) {

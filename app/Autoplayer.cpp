@@ -1,0 +1,258 @@
+#include "app/Autoplayer.h"
+
+#include "app/ScreenLocator.h"
+
+#include "game/customers/ComplexOrder.h"
+#include "game/customers/MenuBoard.h"
+#include "game/flow/CashBoxManager.h"
+#include "game/flow/CashBoxTable.h"
+#include "game/flow/CashTargetBox.h"
+#include "game/flow/GameSaveData.h"
+#include "game/flow/TargetBoxesManager.h"
+#include "game/flow/controller/GameManager.h"
+#include "game/items/TargetBox.h"
+#include "game/ui/StartScreen.h"
+
+#include "framework/ui/UiScreenLayout.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputInjector.h"
+#include "engine/scene/Find.h"
+#include "engine/services/Sdk.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+
+#include <array>
+#include <ostream>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+namespace app {
+namespace {
+
+// Unscaled seconds: a screen that stops the game clock does not stop the watch.
+double Now() {
+    return engine::Time::unscaledTimeAsDouble();
+}
+
+// A screen with none of the known buttons gets the back key after this long, and again as
+// often.
+constexpr double BackKeyAfterSeconds = 8.0;
+
+// Buttons that move the game on, tried in this order. The offers (the VIP advert, the reward
+// multiplier advert, a mini-shop purchase) are taken only when the screen's roll says so.
+constexpr std::array<const char*, 12> ForwardButtons{
+    "StartButton", "ContinueButton", "NextButton", "NoThanksButton", "DeclineButton", "CloseButton",
+    "LaterButton", "NoButton",       "OkButton",   "ClaimButton",    "BackButton",    "PlayButton"};
+constexpr std::array<const char*, 3> OfferButtons{"VipAdButton", "MultiplyButton", "BuyButton1"};
+
+std::int64_t Money() {
+    // Before the splash has started the game there is no progress to read.
+    return GameManager::Instance() != nullptr ? GameSaveData::Instance().GetMoney() : 0;
+}
+
+engine::GameObject* TopScreenObject() {
+    const std::vector<PlexaTools::UI::IScreen*> screens = PlexaTools::UI::UiScreenLayout::Screens();
+    for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
+        if (auto* component = dynamic_cast<engine::Component*>(*it)) {
+            return &component->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+// The interactable button named `name` in the same scene as `screen`, or null.
+engine::Button* ButtonOn(const engine::GameObject& screen, std::string_view name) {
+    for (engine::Button* button : engine::FindAll<engine::Button>()) {
+        if (button->gameObject().name() == name && button->IsInteractable() &&
+            button->gameObject().scene() == screen.scene()) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Autoplayer::Autoplayer(Settings settings, std::ostream& out)
+    : settings_(settings), out_(&out), random_(settings.seed) {
+    lastProgressTime_ = Now();
+}
+
+void Autoplayer::Update() {
+    if (isDone() || hasGivenUp()) {
+        touches_.Abandon();
+        return;
+    }
+    FollowOrder();
+    WatchProgress();
+    if (isDone() || hasGivenUp()) {
+        return;
+    }
+    if (touches_.busy()) {
+        touches_.Feed();
+        return;
+    }
+    if (Now() < nextActionTime_ || engine::Sdk::IsAdvertPlaying()) {
+        return;
+    }
+    const bool acted = ActOnScreens() || ActOnMenuBoard() || ActOnCashBox() || ActOnTable();
+    if (acted) {
+        touches_.Feed();
+    }
+}
+
+std::string Autoplayer::ProgressSignature() const {
+    std::ostringstream signature;
+    signature << ordersFinished_ << '|' << Money() << '|' << engine::Sdk::IsAdvertPlaying();
+    for (PlexaTools::UI::IScreen* screen : PlexaTools::UI::UiScreenLayout::Screens()) {
+        signature << '|' << screen;
+    }
+    if (const GameManager* game = GameManager::Instance()) {
+        signature << '|' << game->IsMenuBoardOpened() << game->IsLevelInProgress()
+                  << game->IsInputEnabled() << game->CurrentOrderIndex() << '|'
+                  << game->CurrentComplexOrder();
+        if (const TargetBoxesManager* boxes = game->TargetBoxes()) {
+            for (const engine::Ref<TargetBox>& box : boxes->Boxes()) {
+                signature << '|' << (box ? box->ItemsLeft() : -1);
+            }
+        }
+    }
+    if (const MenuBoard* board = engine::FindFirst<MenuBoard>()) {
+        signature << '|' << board->IsWaitingForPick() << board->TargetItemId().ToString();
+    }
+    if (const CashBoxManager* till = engine::FindFirst<CashBoxManager>()) {
+        signature << '|' << (till->Box() != nullptr ? till->Box()->ValueLeft() : -1);
+    }
+    return signature.str();
+}
+
+std::string Autoplayer::DescribeState() const {
+    std::ostringstream state;
+    const engine::GameObject* screen = TopScreenObject();
+    state << "top screen " << (screen != nullptr ? screen->name() : "none");
+    const GameManager* game = GameManager::Instance();
+    if (game == nullptr) {
+        state << ", the game has not started";
+        return state.str();
+    }
+    state << ", menu board " << (game->IsMenuBoardOpened() ? "open" : "closed") << ", level "
+          << (game->IsLevelInProgress() ? "in progress" : "not in progress") << ", input "
+          << (game->IsInputEnabled() ? "on" : "off");
+    if (const TargetBoxesManager* boxes = game->TargetBoxes()) {
+        state << ", items wanted";
+        for (const engine::Ref<TargetBox>& box : boxes->Boxes()) {
+            state << ' ' << (box ? box->ItemsLeft() : -1);
+        }
+    }
+    if (const CashBoxManager* till = engine::FindFirst<CashBoxManager>()) {
+        const CashTargetBox* box = till->Box();
+        state << ", till owed " << (box != nullptr ? box->ValueLeft() : -1) << " with "
+              << (till->Table() != nullptr ? till->Table()->Items().size() : 0) << " pieces";
+    }
+    return state.str();
+}
+
+void Autoplayer::WatchProgress() {
+    std::string signature = ProgressSignature();
+    if (signature != lastSignature_) {
+        lastSignature_ = std::move(signature);
+        lastProgressTime_ = Now();
+        return;
+    }
+    if (Now() - lastProgressTime_ >= settings_.stallSeconds) {
+        std::ostringstream reason;
+        reason << "autoplay: nothing progressed for " << settings_.stallSeconds
+               << " s of game time after " << ordersFinished_ << " of " << settings_.orders
+               << " orders; " << DescribeState();
+        giveUpReason_ = reason.str();
+        engine::Log::Error(giveUpReason_);
+    }
+}
+
+void Autoplayer::FollowOrder() {
+    const GameManager* game = GameManager::Instance();
+    if (game == nullptr) {
+        return;
+    }
+    const ComplexOrder* order = game->CurrentComplexOrder();
+    const bool playing = game->IsMenuBoardOpened() || game->IsLevelInProgress();
+    if (playing && order != nullptr) {
+        if (!orderActive_) {
+            orderActive_ = true;
+            moneyAtStart_ = Money();
+            const GameSaveData& save = GameSaveData::Instance();
+            report_ = OrderReport{};
+            report_.day = save.CurrentDay();
+            report_.level = save.CurrentLevel();
+            wrongPicked_ = false;
+        }
+        // Picks can still turn the order wrong or replace its items.
+        report_.Describe(*order);
+        report_.right = !order->IsWrong();
+        return;
+    }
+    // The order is over once the next one is offered.
+    if (orderActive_ && PlexaTools::UI::UiScreenLayout::FindScreen<StartScreen>() != nullptr) {
+        FinishOrder();
+    }
+}
+
+void Autoplayer::FinishOrder() {
+    orderActive_ = false;
+    ++ordersFinished_;
+    report_.number = ordersFinished_;
+    report_.money = Money();
+    report_.paid = report_.money - moneyAtStart_;
+    *out_ << report_.Line() << '\n' << std::flush;
+}
+
+bool Autoplayer::ActOnScreens() {
+    engine::GameObject* screen = TopScreenObject();
+    if (screen == nullptr) {
+        return false;
+    }
+    if (decidedScreen_.get() != screen) {
+        // Rolled once per screen, so a screen that waits keeps its decision.
+        decidedScreen_ = screen;
+        screenSince_ = Now();
+        takesOffer_ = {Roll(settings_.vipChance), Roll(settings_.multiplyChance),
+                       Roll(settings_.shopChance)};
+    }
+    for (std::size_t i = 0; i < OfferButtons.size(); ++i) {
+        engine::Button* offer = ButtonOn(*screen, OfferButtons[i]);
+        if (takesOffer_[i] && offer != nullptr) {
+            // One offer taken per screen; then it goes on like any other.
+            if (TapObject(offer->gameObject(), nullptr)) {
+                takesOffer_[i] = false;
+            }
+            return true;
+        }
+    }
+    for (const char* name : ForwardButtons) {
+        if (engine::Button* button = ButtonOn(*screen, name)) {
+            // A known button that a shade still covers is waited for, not skipped.
+            TapObject(button->gameObject(), nullptr);
+            return true;
+        }
+    }
+    if (Now() - screenSince_ >= BackKeyAfterSeconds) {
+        // An advert offer whose decline never came is taken after all.
+        if (engine::Button* offer = ButtonOn(*screen, OfferButtons.front())) {
+            TapObject(offer->gameObject(), nullptr);
+            return true;
+        }
+        engine::InputInjector::PressBack();
+        screenSince_ = Now();
+    }
+    return true;  // a screen is up: the game behind it waits too
+}
+
+bool Autoplayer::Roll(float chance) {
+    return random_.value() < chance;
+}
+
+}  // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/Options.h"
+
+#include <iosfwd>
+#include <string>
+
+namespace app {
+
+// Exit codes of a run.
+inline constexpr int ExitOk = 0;
+inline constexpr int ExitGaveUp = 1;  // the autoplayer saw nothing progress
+inline constexpr int ExitUsage = 2;
+
+// One run of the game as the options ask: engine, saves, log file and SDK in the data folder,
+// the content and level types registered, the play scene opened, then frames until the game
+// quits, a stop is requested, the time limit passes or the autoplayer is done. Order lines and
+// the closing line go to `out`.
+int RunProgram(const Options& options, std::ostream& out);
+
+// The two ends of a run, for the program and the benchmark: the engine, seed, saves in
+// `dataDir` (none when empty), SDK, content and level types, and the play scene requested.
+// StopGame shuts the engine down and closes the saves.
+void StartGame(const Options& options, const std::string& dataDir);
+void StopGame();
+// One frame of the running game, `dt` seconds long.
+void StepGame(double dt);
+// The folder for saves, made when missing; empty (after one error line) when it cannot be.
+std::string PrepareDataFolder(const Options& options);
+
+// Safe from a signal handler: the run stops after the current frame.
+void RequestStop();
+
+}  // namespace app

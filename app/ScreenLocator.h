@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+
+#include <optional>
+#include <string_view>
+
+namespace engine {
+class Button;
+class Camera;
+class GameObject;
+class RectTransform;
+}  // namespace engine
+
+namespace app {
+
+/// Where things the autoplayer wants to touch are on the screen, and what a touch there would
+/// reach. Screen positions are pixels, origin at the bottom left.
+namespace ScreenLocator {
+
+// The first active, enabled and interactable button on an object named `name`, over the loaded
+// scenes in load order; null when there is none.
+engine::Button* FindButton(std::string_view name);
+
+// The centre of the rect on the screen, through its root canvas's camera (none for an overlay).
+engine::Vector2 CentreOnScreen(const engine::RectTransform& rect);
+
+// The world point as the camera shows it; none behind the camera or outside the screen.
+std::optional<engine::Vector2> WorldOnScreen(const engine::Camera& camera, engine::Vector3 world);
+
+// The object a press at `at` lands on first (UI before colliders), or null.
+engine::GameObject* TopHitAt(engine::Vector2 at);
+
+// True when a click at `at` would reach `target`: the nearest click handler above the top hit
+// is `target`.
+bool ClickReaches(engine::Vector2 at, const engine::GameObject& target);
+
+// True when a press at `at` would start a drag of `target` or of a child of it.
+bool PressReaches(engine::Vector2 at, const engine::GameObject& target);
+
+}  // namespace ScreenLocator
+}  // namespace app

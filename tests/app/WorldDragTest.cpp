@@ -1,0 +1,95 @@
+#include "app/ScreenLocator.h"
+#include "app/TouchDriver.h"
+
+#include "game/flow/GameSettings.h"
+#include "game/items/BaseBox.h"
+#include "game/items/DragWithinRoomModule.h"
+#include "game/shared/Layers.h"
+
+#include "tests/game/items/RoomInputKit.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/Resources.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+/// The autoplayer's drag, from an item's world point to a box's, through the room's drag input:
+/// a box that wants one apple, seen by a camera looking down on the table.
+class WorldDragTest : public vendel::test::RoomInputFixture {
+protected:
+    static constexpr Vector2 BoxScreen{540.0f, 1200.0f};
+
+    void SetUp() override {
+        RoomInputFixture::SetUp();
+        engine::Resources::Register<GameSettings>("GameSettings", std::make_unique<GameSettings>());
+        engine::GameObject& object = *engine::GameObject::Create("Box").get();
+        object.transform().SetPosition(OnPlane(BoxScreen, 7.5f) + Vector3{0.0f, 0.5f, 0.0f});
+        engine::Rigidbody& body = object.AddComponent<engine::Rigidbody>();
+        body.SetIsKinematic(true);
+        body.SetUseGravity(false);
+        object.AddComponent<engine::BoxCollider>(Vector3::zero(), Vector3{2.0f, 2.0f, 2.0f})
+            .SetIsTrigger(true);
+        Item& own = object.AddComponent<Item>();
+        own.SetIdText("00000000-0000-0000-0000-000000000900");
+        own.SetRigidbody(&body);
+        box = &object.AddComponent<BaseBox>();
+        box->SetThrowItemsVector({0.0f, 1.0f, -1.0f});
+        engine::GameObject& wanted = *engine::GameObject::CreateTemplate("AppleTemplate").get();
+        Item& sample = wanted.AddComponent<Item>();
+        sample.SetIdText(AppleId);
+        box->InitWith(BaseBox::ItemList{engine::Ref<Item>(&sample)});
+    }
+
+    // Plays the driver out as the program does, then lets the box judge the drop.
+    void PlayOut() {
+        for (int frames = 0; driver.busy() && frames < 200; ++frames) {
+            driver.Feed();
+            Frame();
+        }
+        Steps(10);
+    }
+
+    BaseBox* box = nullptr;
+    app::TouchDriver driver;
+};
+
+TEST_F(WorldDragTest, ItemDraggedFromItsWorldPointToTheBoxIsCollected) {
+    Item& apple = ItemAt("Apple", {300.0f, 700.0f});
+    apple.gameObject().AddComponent<DragWithinRoomModule>();
+    const std::optional<Vector2> from =
+        app::ScreenLocator::WorldOnScreen(*camera, apple.transform().position());
+    const std::optional<Vector2> to =
+        app::ScreenLocator::WorldOnScreen(*camera, box->transform().position());
+    ASSERT_TRUE(from && to);
+    EXPECT_NEAR(from->x, 300.0f, 0.5f);
+    EXPECT_NEAR(from->y, 700.0f, 0.5f);
+
+    driver.Drag(*from, *to);
+    PlayOut();
+
+    EXPECT_TRUE(apple.IsCollected());
+    EXPECT_EQ(apple.gameObject().layer(), Layers::CollectedItems);
+    EXPECT_EQ(box->ItemsLeft(), 0);
+    EXPECT_FALSE(manager->isGrabbing());
+}
+
+TEST_F(WorldDragTest, DragThatEndsAwayFromTheBoxLeavesItWaiting) {
+    Item& apple = ItemAt("Apple", {300.0f, 700.0f});
+    apple.gameObject().AddComponent<DragWithinRoomModule>();
+    driver.Drag(*app::ScreenLocator::WorldOnScreen(*camera, apple.transform().position()),
+                {800.0f, 700.0f});
+    PlayOut();
+    EXPECT_FALSE(apple.IsCollected());
+    EXPECT_EQ(box->ItemsLeft(), 1);
+    EXPECT_FALSE(manager->isGrabbing());
+}
+
+}  // namespace
