@@ -180,10 +180,16 @@ void Autoplayer::FollowOrder() {
     }
     const ComplexOrder* order = game->CurrentComplexOrder();
     const bool playing = game->IsMenuBoardOpened() || game->IsLevelInProgress();
+    // What the order earns: the customer's payment and the rewards, not what is spent in the
+    // shop between orders.
+    const std::int64_t money = Money();
+    if (orderActive_ && money > lastMoney_) {
+        report_.paid += money - lastMoney_;
+    }
+    lastMoney_ = money;
     if (playing && order != nullptr) {
         if (!orderActive_) {
             orderActive_ = true;
-            moneyAtStart_ = Money();
             const GameSaveData& save = GameSaveData::Instance();
             report_ = OrderReport{};
             report_.day = save.CurrentDay();
@@ -206,7 +212,6 @@ void Autoplayer::FinishOrder() {
     ++ordersFinished_;
     report_.number = ordersFinished_;
     report_.money = Money();
-    report_.paid = report_.money - moneyAtStart_;
     *out_ << report_.Line() << '\n' << std::flush;
 }
 

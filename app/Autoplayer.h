@@ -76,9 +76,10 @@ private:
     std::string lastSignature_;
     double lastProgressTime_ = 0.0;
 
-    // The order being played, from its first pick until the next start screen.
+    // The order being played, from its first pick until the next start screen; the money seen
+    // last frame.
     bool orderActive_ = false;
-    std::int64_t moneyAtStart_ = 0;
+    std::int64_t lastMoney_ = 0;
     OrderReport report_;
 
     // Choices rolled once per screen or page, so a waiting screen keeps its decision.

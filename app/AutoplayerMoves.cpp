@@ -37,6 +37,8 @@ double Now() {
 }
 
 constexpr double TapSettleSeconds = 0.3;
+// How far inside the screen's edge a finger reaches for something partly out of view.
+constexpr float EdgeMarginPixels = 12.0f;
 // An item just dragged gets this long to land in its box before it is tried again.
 constexpr double RedragSeconds = 3.0;
 
@@ -62,6 +64,29 @@ std::optional<CashTargetBox::Money> PieceValue(const Item& item) {
     return data->Data();
 }
 
+// True when some of `pieces` other than the one at `skip` add up to `amount` exactly.
+bool CanPayExactly(CashTargetBox::Money amount,
+                   const std::vector<std::pair<CashTargetBox::Money, Item*>>& pieces,
+                   std::size_t skip) {
+    if (amount < 0) {
+        return false;
+    }
+    // Subset sums up to the amount; change is a few hundred at most.
+    std::vector<bool> reachable(static_cast<std::size_t>(amount) + 1, false);
+    reachable[0] = true;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const CashTargetBox::Money value = pieces[i].first;
+        if (i == skip || value > amount) {
+            continue;
+        }
+        for (CashTargetBox::Money sum = amount; sum >= value; --sum) {
+            const auto at = static_cast<std::size_t>(sum);
+            reachable[at] = reachable[at] || reachable[at - static_cast<std::size_t>(value)];
+        }
+    }
+    return reachable[static_cast<std::size_t>(amount)];
+}
+
 }  // namespace
 
 bool Autoplayer::TapObject(engine::GameObject& target, const engine::Camera* camera) {
@@ -76,7 +101,9 @@ bool Autoplayer::TapObject(engine::GameObject& target, const engine::Camera* cam
         if (camera == nullptr) {
             return false;
         }
-        const auto onScreen = ScreenLocator::WorldOnScreen(*camera, target.transform().position());
+        // A piece that sticks out of the view is tapped on the part that shows.
+        const auto onScreen = ScreenLocator::NearestOnScreen(*camera, target.transform().position(),
+                                                             EdgeMarginPixels);
         if (!onScreen) {
             return false;
         }
@@ -168,21 +195,32 @@ bool Autoplayer::ActOnCashBox() {
     if (camera == nullptr) {
         return false;
     }
-    // Largest first, as a cashier counts change; pieces off the screen wait their turn.
+    // Pieces tapped a moment ago are still on their way in and already count.
+    CashTargetBox::Money left = owed;
     std::vector<std::pair<CashTargetBox::Money, Item*>> pieces;
     for (const engine::Ref<Item>& entry : till->Table()->Items()) {
         Item* piece = entry.get();
         const auto value = IsLive(piece) ? PieceValue(*piece) : std::nullopt;
-        // The till refuses a piece worth more than what is still owed.
-        if (value && *value > 0 && *value <= owed) {
+        if (!value || *value <= 0) {
+            continue;
+        }
+        const auto tapped = draggedUntil_.find(piece->instanceId());
+        if (tapped != draggedUntil_.end() && tapped->second > Now()) {
+            left -= *value;
+        } else {
             pieces.emplace_back(*value, piece);
         }
     }
+    // The till refuses a piece worth more than what is still owed.
+    std::erase_if(pieces, [left](const auto& entry) { return entry.first > left; });
+    // Largest first, as a cashier counts change, but only a piece after which the rest can
+    // still be paid exactly; a piece off the screen or covered waits its turn.
     std::stable_sort(pieces.begin(), pieces.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& [value, piece] : pieces) {
-        const auto dragged = draggedUntil_.find(piece->instanceId());
-        if (dragged != draggedUntil_.end() && dragged->second > Now()) {
+    const bool payable = CanPayExactly(left, pieces, pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const auto [value, piece] = pieces[i];
+        if (payable && !CanPayExactly(left - value, pieces, i)) {
             continue;
         }
         if (TapObject(piece->gameObject(), camera)) {

@@ -1,7 +1,6 @@
 #include "app/Program.h"
 
 #include "app/Autoplayer.h"
-#include "app/WorldPointerRaycaster.h"
 
 #include "content/Content.h"
 #include "content/play/PlayContent.h"
@@ -131,9 +130,6 @@ void StartGame(const Options& options, const std::string& dataDir) {
 }
 
 void StepGame(double dt) {
-    // Until the engine's own 3D raycaster is authored on the game camera, touches need this to
-    // reach the table's items.
-    WorldPointerRaycaster::EnsureOnMainCamera();
     engine::Engine::Step(dt);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace app::ScreenLocator {
@@ -49,6 +50,18 @@ std::optional<engine::Vector2> WorldOnScreen(const engine::Camera& camera, engin
         return std::nullopt;
     }
     return engine::Vector2{screen.x, screen.y};
+}
+
+std::optional<engine::Vector2> NearestOnScreen(const engine::Camera& camera, engine::Vector3 world,
+                                               float margin) {
+    const engine::Vector3 screen = camera.WorldToScreenPoint(world);
+    if (screen.z <= 0.0f) {
+        return std::nullopt;
+    }
+    const auto width = static_cast<float>(engine::Screen::width());
+    const auto height = static_cast<float>(engine::Screen::height());
+    return engine::Vector2{std::clamp(screen.x, margin, std::max(margin, width - margin)),
+                           std::clamp(screen.y, margin, std::max(margin, height - margin))};
 }
 
 engine::GameObject* TopHitAt(engine::Vector2 at) {

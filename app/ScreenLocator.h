@@ -29,6 +29,12 @@ engine::Vector2 CentreOnScreen(const engine::RectTransform& rect);
 // The world point as the camera shows it; none behind the camera or outside the screen.
 std::optional<engine::Vector2> WorldOnScreen(const engine::Camera& camera, engine::Vector3 world);
 
+// The screen point nearest to where the camera shows the world point, `margin` pixels inside
+// the edges: where a finger reaches for something that sticks out of the view. None behind the
+// camera.
+std::optional<engine::Vector2> NearestOnScreen(const engine::Camera& camera, engine::Vector3 world,
+                                               float margin);
+
 // The object a press at `at` lands on first (UI before colliders), or null.
 engine::GameObject* TopHitAt(engine::Vector2 at);
 

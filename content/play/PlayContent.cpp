@@ -3,6 +3,7 @@
 #include "content/items/ItemsContent.h"
 #include "content/items/TableTemplates.h"
 #include "content/play/CustomersContent.h"
+#include "content/play/ServicesContent.h"
 #include "content/play/detail/PlayParts.h"
 #include "content/tutorial/TutorialContent.h"
 #include "content/ui/UiContent.h"
@@ -118,10 +119,12 @@ GameCamera& BuildMainCamera(engine::Scene& scene) {
     PlaceCamera(object, CustomerCameraPosition, CustomerCameraTarget);
     GameCamera& camera =
         object.AddComponent<GameCamera>(GameCameraHorizontalFov, GameCameraOrthographicSize);
-    // Touches reach the items' input spheres and the drag trigger through the main camera;
-    // objects parked on IgnoreInput stay out of reach.
-    object.AddComponent<engine::PhysicsRaycaster>().SetEventMask(
-        ~Layers::Mask(Layers::IgnoreInput));
+    // Touches reach the items' input spheres and the drag trigger through the main camera; they
+    // pass through the room's walls and never pick what is parked out of play or already boxed.
+    const int untouchable = Layers::Mask(Layers::IgnoreRaycasts) |
+                            Layers::Mask(Layers::IgnoreInput) | Layers::Mask(Layers::IgnoreAll) |
+                            Layers::Mask(Layers::RoomWalls) | Layers::Mask(Layers::CollectedItems);
+    object.AddComponent<engine::PhysicsRaycaster>().SetEventMask(~untouchable);
     return camera;
 }
 
@@ -256,6 +259,7 @@ void RegisterPlayContent() {
 
 void BuildGameScene(engine::Scene& scene) {
     RegisterItemsAssets();
+    BuildServices(scene);
     BuildMainCamera(scene);
     engine::Camera& customerCamera =
         ViewCamera(scene, PlayNames::CustomerCamera, CustomerCameraPosition, CustomerCameraTarget);

@@ -28,16 +28,25 @@ constexpr int BusyTimeoutMs = 5000;    // another process mid-write holds the lo
 constexpr int MaxAsideCopies = 10000;  // guards the search for a free `.corrupt-N` name
 
 constexpr const char* CreateTableSql =
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value TEXT)";
-constexpr const char* GetSql = "SELECT value FROM prefs WHERE key = ?1";
-constexpr const char* HasSql = "SELECT 1 FROM prefs WHERE key = ?1";
+    "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL)";
+// Stores written before the table got its name keep their values: moved over once, atomically.
+constexpr const char* HasOldTableSql =
+    "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'";
+constexpr const char* MoveOldTableSql =
+    "BEGIN IMMEDIATE;"
+    "INSERT OR IGNORE INTO preferences (key, value) "
+    "SELECT key, value FROM prefs WHERE key IS NOT NULL AND value IS NOT NULL;"
+    "DROP TABLE prefs;"
+    "COMMIT";
+constexpr const char* GetSql = "SELECT value FROM preferences WHERE key = ?1";
+constexpr const char* HasSql = "SELECT 1 FROM preferences WHERE key = ?1";
 // The upsert fails to compile against a table whose key is not unique, which marks a foreign
 // file as unusable instead of silently collecting duplicate keys.
 constexpr const char* SetSql =
-    "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
+    "INSERT INTO preferences (key, value) VALUES (?1, ?2) "
     "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
-constexpr const char* DeleteSql = "DELETE FROM prefs WHERE key = ?1";
-constexpr const char* DeleteAllSql = "DELETE FROM prefs";
+constexpr const char* DeleteSql = "DELETE FROM preferences WHERE key = ?1";
+constexpr const char* DeleteAllSql = "DELETE FROM preferences";
 
 struct DatabaseCloser {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -284,6 +293,16 @@ OpenAttempt Store::Prepare(DatabaseHandle db, const fs::path& file) {
     }
     if (code == SQLITE_OK) {
         code = Execute(db.get(), CreateTableSql);
+    }
+    std::string oldTable;
+    if (code == SQLITE_OK) {
+        code = Execute(db.get(), HasOldTableSql, &oldTable);
+    }
+    if (code == SQLITE_OK && !oldTable.empty()) {
+        code = sqlite3_exec(db.get(), MoveOldTableSql, nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) {
+            sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        }
     }
     if (code != SQLITE_OK) {
         return FailedOpen(db.get(), code, IsBadFileCode(code));

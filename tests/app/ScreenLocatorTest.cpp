@@ -109,4 +109,29 @@ TEST_F(ScreenLocatorTest, WorldPointsOnlyInFrontAndInsideTheScreen) {
     EXPECT_TRUE(Near(*app::ScreenLocator::WorldOnScreen(camera, {}), ScreenCentre, 0.01f));
 }
 
+TEST_F(ScreenLocatorTest, NearestScreenPointReachesInsideTheEdgeForWhatSticksOut) {
+    engine::GameObject& cameraObject = *engine::GameObject::Create("Camera");
+    cameraObject.transform().SetPosition({0.0f, 0.0f, -10.0f});
+    const engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
+    struct Case {
+        const char* name;
+        Vector3 world;
+        std::optional<Vector2> expected;
+    };
+    const Case cases[] = {
+        {"inside stays put", {0.0f, 0.0f, 0.0f}, ScreenCentre},
+        {"off the right edge", {500.0f, 0.0f, 0.0f}, Vector2{1068.0f, 960.0f}},
+        {"off the bottom left", {-500.0f, -900.0f, 0.0f}, Vector2{12.0f, 12.0f}},
+        {"behind the camera", {0.0f, 0.0f, -20.0f}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto point = app::ScreenLocator::NearestOnScreen(camera, c.world, 12.0f);
+        ASSERT_EQ(point.has_value(), c.expected.has_value());
+        if (point) {
+            EXPECT_TRUE(Near(*point, *c.expected, 0.01f));
+        }
+    }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -363,6 +364,53 @@ TEST_F(PrefsTest, KilledWriterLeavesEachKeyOldOrNew) {
         Prefs::Close();
         next = last + 1;
     }
+}
+
+// Runs SQL on a store file outside the store, as an older build or another tool would.
+std::vector<std::string> RunSql(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+    std::vector<std::string> rows;
+    auto collect = [](void* out, int columns, char** values, char** /*names*/) {
+        std::string row;
+        for (int i = 0; i < columns; ++i) {
+            row += (i > 0 ? "|" : "") + std::string(values[i] != nullptr ? values[i] : "NULL");
+        }
+        static_cast<std::vector<std::string>*>(out)->push_back(row);
+        return 0;
+    };
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), collect, &rows, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+    return rows;
+}
+
+TEST_F(PrefsTest, StoreOfTheOlderLayoutKeepsItsValuesInTheNamedTable) {
+    fs::create_directories(folder_);
+    RunSql(StoreFile(),
+           "CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT);"
+           "INSERT INTO prefs VALUES ('coins', '1250'), ('nickname', ''), ('broken', NULL);");
+
+    const LogCapture capture;
+    ASSERT_TRUE(OpenStore());
+    EXPECT_EQ(Prefs::GetString("coins"), "1250");
+    EXPECT_TRUE(Prefs::HasKey("nickname"));
+    // A row without a value was never a stored value.
+    EXPECT_FALSE(Prefs::HasKey("broken"));
+    ASSERT_TRUE(Prefs::SetString("coins", "1300"));
+    Prefs::Close();
+    EXPECT_TRUE(capture.lines().empty());
+
+    EXPECT_EQ(RunSql(StoreFile(), "SELECT name FROM sqlite_master WHERE type = 'table'"),
+              std::vector<std::string>{"preferences"});
+    EXPECT_EQ(RunSql(StoreFile(), "SELECT key, value FROM preferences ORDER BY key"),
+              (std::vector<std::string>{"coins|1300", "nickname|"}));
+    // The value column refuses a missing value.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(StoreFile().string().c_str(), &db), SQLITE_OK);
+    EXPECT_NE(
+        sqlite3_exec(db, "INSERT INTO preferences VALUES ('x', NULL)", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
 }
 
 TEST_F(PrefsTest, UnusableStoreFileIsMovedAsideAndReplaced) {
