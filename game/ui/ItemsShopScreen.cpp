@@ -1,5 +1,7 @@
 #include "game/ui/ItemsShopScreen.h"
 
+#include "game/ui/UiHelpers.h"
+
 #include "game/flow/GameSettings.h"
 
 #include "framework/app/AdsHelper.h"
@@ -18,44 +20,15 @@
 
 namespace {
 
+using UiHelpers::FadeImage;
+
+using UiHelpers::IdOf;
+using UiHelpers::IsActive;
+using UiHelpers::SetActive;
+using UiHelpers::SetText;
+
 using PlexaTools::Extensions::TweenPresets;
 using PlexaTools::UI::PlexaButton;
-
-engine::TweenId IdOf(engine::Object* object) {
-    return object != nullptr ? engine::TweenId(engine::Ref<engine::Object>(object))
-                             : engine::TweenId();
-}
-
-bool IsActive(const engine::Component* component) {
-    return component != nullptr && component->gameObject().activeSelf();
-}
-
-void SetActive(engine::Component* component, bool active) {
-    if (component != nullptr) {
-        component->gameObject().SetActive(active);
-    }
-}
-
-void SetText(engine::Text* label, const std::string& text) {
-    if (label != nullptr) {
-        label->SetText(text);
-    }
-}
-
-engine::TweenRef FadeImage(engine::Image& image, float to, float duration) {
-    const engine::Ref<engine::Image> target(&image);
-    return engine::Tween::To<float>([target] { return target ? target->color().a : 0.0f; },
-                                    [target](float value) {
-                                        if (engine::Image* live = target.get()) {
-                                            engine::Color color = live->color();
-                                            color.a = value;
-                                            live->SetColor(color);
-                                        }
-                                    },
-                                    to, duration)
-        .SetId(engine::TweenId(target))
-        .SetTarget(engine::Ref<engine::Object>(target));
-}
 
 }  // namespace
 

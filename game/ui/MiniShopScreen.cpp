@@ -1,5 +1,7 @@
 #include "game/ui/MiniShopScreen.h"
 
+#include "game/ui/UiHelpers.h"
+
 #include "game/ui/VendelHudManager.h"
 
 #include "game/flow/GameSaveData.h"
@@ -20,23 +22,13 @@
 
 namespace {
 
+using UiHelpers::Fade;
+using UiHelpers::IdOf;
+using UiHelpers::IsActive;
+using UiHelpers::SetActive;
+
 using PlexaTools::Extensions::TweenPresets;
 using PlexaTools::UI::PlexaButton;
-
-engine::TweenId IdOf(engine::Object* object) {
-    return object != nullptr ? engine::TweenId(engine::Ref<engine::Object>(object))
-                             : engine::TweenId();
-}
-
-bool IsActive(const engine::Component* component) {
-    return component != nullptr && component->gameObject().activeSelf();
-}
-
-void SetActive(engine::Component* component, bool active) {
-    if (component != nullptr) {
-        component->gameObject().SetActive(active);
-    }
-}
 
 void Lift(engine::Component* component, float units) {
     if (component == nullptr) {
@@ -45,19 +37,6 @@ void Lift(engine::Component* component, float units) {
     if (auto* rect = component->gameObject().GetComponent<engine::RectTransform>()) {
         rect->SetAnchoredPosition(rect->anchoredPosition() + engine::Vector2{0.0f, units});
     }
-}
-
-engine::TweenRef Fade(engine::CanvasGroup& group, float to, float duration) {
-    const engine::Ref<engine::CanvasGroup> target(&group);
-    return engine::Tween::To<float>([target] { return target ? target->alpha() : 0.0f; },
-                                    [target](float value) {
-                                        if (engine::CanvasGroup* live = target.get()) {
-                                            live->SetAlpha(value);
-                                        }
-                                    },
-                                    to, duration)
-        .SetId(engine::TweenId(target))
-        .SetTarget(engine::Ref<engine::Object>(target));
 }
 
 void SetMoneyOnTop(bool onTop) {

@@ -1,5 +1,7 @@
 #include "game/ui/MiniShopScreenItemView.h"
 
+#include "game/ui/UiHelpers.h"
+
 #include "game/items/Item.h"
 #include "game/items/ItemsGroup.h"
 
@@ -15,14 +17,10 @@
 
 namespace {
 
+using UiHelpers::SetActive;
+
 using PlexaTools::Extensions::TweenPresets;
 using PlexaTools::UI::PlexaButton;
-
-void SetActive(engine::Component* component, bool active) {
-    if (component != nullptr) {
-        component->gameObject().SetActive(active);
-    }
-}
 
 // The group's shared name when the item belongs to one (e.g. every flavour of a cup).
 std::string TitleOf(const Item& item) {

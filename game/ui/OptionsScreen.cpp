@@ -1,5 +1,7 @@
 #include "game/ui/OptionsScreen.h"
 
+#include "game/ui/UiHelpers.h"
+
 #include "game/flow/GameSettings.h"
 
 #include "framework/app/BackButtonPressedEventArgsExtensions.h"
@@ -18,39 +20,15 @@
 
 namespace {
 
+using UiHelpers::FadeImage;
+
+using UiHelpers::IdOf;
+using UiHelpers::IsActive;
+using UiHelpers::SetActive;
+
 using PlexaTools::Extensions::TweenPresets;
 using PlexaTools::UI::PlexaButton;
 using PlexaTools::UI::PlexaToggle;
-
-engine::TweenId IdOf(engine::Object* object) {
-    return object != nullptr ? engine::TweenId(engine::Ref<engine::Object>(object))
-                             : engine::TweenId();
-}
-
-bool IsActive(const engine::Component* component) {
-    return component != nullptr && component->gameObject().activeSelf();
-}
-
-void SetActive(engine::Component* component, bool active) {
-    if (component != nullptr) {
-        component->gameObject().SetActive(active);
-    }
-}
-
-engine::TweenRef FadeImage(engine::Image& image, float to, float duration) {
-    const engine::Ref<engine::Image> target(&image);
-    return engine::Tween::To<float>([target] { return target ? target->color().a : 0.0f; },
-                                    [target](float value) {
-                                        if (engine::Image* live = target.get()) {
-                                            engine::Color color = live->color();
-                                            color.a = value;
-                                            live->SetColor(color);
-                                        }
-                                    },
-                                    to, duration)
-        .SetId(engine::TweenId(target))
-        .SetTarget(engine::Ref<engine::Object>(target));
-}
 
 // The switch shows the saved value at once, then reports every later change.
 void BindToggle(PlexaToggle* toggle, bool value, const std::function<void(bool)>& processor) {

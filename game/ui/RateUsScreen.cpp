@@ -1,5 +1,7 @@
 #include "game/ui/RateUsScreen.h"
 
+#include "game/ui/UiHelpers.h"
+
 #include "framework/app/BackButtonPressedEventArgsExtensions.h"
 #include "framework/tween/TweenPresets.h"
 
@@ -14,29 +16,14 @@
 
 namespace {
 
+using UiHelpers::Fade;
+using UiHelpers::IdOf;
+
 using PlexaTools::Extensions::TweenPresets;
 using PlexaTools::UI::PlexaButton;
 
 // The game's own page in the platform store.
 constexpr const char* StoreApplicationId = "com.quorvi.vendel";
-
-engine::TweenId IdOf(engine::Object* object) {
-    return object != nullptr ? engine::TweenId(engine::Ref<engine::Object>(object))
-                             : engine::TweenId();
-}
-
-engine::TweenRef Fade(engine::CanvasGroup& group, float to, float duration) {
-    const engine::Ref<engine::CanvasGroup> target(&group);
-    return engine::Tween::To<float>([target] { return target ? target->alpha() : 0.0f; },
-                                    [target](float value) {
-                                        if (engine::CanvasGroup* live = target.get()) {
-                                            live->SetAlpha(value);
-                                        }
-                                    },
-                                    to, duration)
-        .SetId(engine::TweenId(target))
-        .SetTarget(engine::Ref<engine::Object>(target));
-}
 
 RateUsScreen::StoreOpener& Opener() {
     static RateUsScreen::StoreOpener opener;

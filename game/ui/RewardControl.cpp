@@ -1,5 +1,7 @@
 #include "game/ui/RewardControl.h"
 
+#include "game/ui/UiHelpers.h"
+
 #include "framework/app/AdsHelper.h"
 #include "framework/tween/TweenPresets.h"
 
@@ -11,23 +13,12 @@
 
 namespace {
 
+using UiHelpers::IdOf;
+using UiHelpers::IsActive;
+using UiHelpers::SetActive;
+
 using PlexaTools::Extensions::TweenPresets;
 using PlexaTools::UI::PlexaButton;
-
-engine::TweenId IdOf(engine::Object* object) {
-    return object != nullptr ? engine::TweenId(engine::Ref<engine::Object>(object))
-                             : engine::TweenId();
-}
-
-bool IsActive(const engine::Component* component) {
-    return component != nullptr && component->gameObject().activeSelf();
-}
-
-void SetActive(engine::Component* component, bool active) {
-    if (component != nullptr) {
-        component->gameObject().SetActive(active);
-    }
-}
 
 void Write(engine::Text* label, std::string text) {
     if (label != nullptr) {

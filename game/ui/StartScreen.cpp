@@ -1,5 +1,7 @@
 #include "game/ui/StartScreen.h"
 
+#include "game/ui/UiHelpers.h"
+
 #include "game/ui/VipBackground.h"
 
 #include "game/flow/GameSaveData.h"
@@ -27,22 +29,15 @@
 
 namespace {
 
+using UiHelpers::IdOf;
+using UiHelpers::SetActive;
+using UiHelpers::SetText;
+
 using PlexaTools::Extensions::TweenPresets;
 using PlexaTools::UI::PlexaButton;
 
 constexpr engine::Vector3 Up{0.0f, StartScreen::Shift, 0.0f};
 constexpr engine::Vector3 Down{0.0f, -StartScreen::Shift, 0.0f};
-
-engine::TweenId IdOf(engine::Object* object) {
-    return object != nullptr ? engine::TweenId(engine::Ref<engine::Object>(object))
-                             : engine::TweenId();
-}
-
-void SetActive(engine::Component* component, bool active) {
-    if (component != nullptr) {
-        component->gameObject().SetActive(active);
-    }
-}
 
 void SetInteractable(PlexaButton* button, bool value) {
     if (button != nullptr) {
@@ -56,12 +51,6 @@ void Lift(engine::Component* component, float units) {
     }
     if (auto* rect = component->gameObject().GetComponent<engine::RectTransform>()) {
         rect->SetAnchoredPosition(rect->anchoredPosition() + engine::Vector2{0.0f, units});
-    }
-}
-
-void SetText(engine::Text* label, const std::string& text) {
-    if (label != nullptr) {
-        label->SetText(text);
     }
 }
 

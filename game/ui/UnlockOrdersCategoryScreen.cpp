@@ -1,5 +1,7 @@
 #include "game/ui/UnlockOrdersCategoryScreen.h"
 
+#include "game/ui/UiHelpers.h"
+
 #include "game/ui/VendelHudManager.h"
 
 #include "game/flow/GameSettings.h"
@@ -18,6 +20,9 @@
 
 namespace {
 
+using UiHelpers::Fade;
+using UiHelpers::SetActive;
+
 using PlexaTools::Extensions::TweenPresets;
 
 // The game's HUD, which the play scene holds.
@@ -25,25 +30,6 @@ void SetMoneyControlOnTop(bool onTop) {
     if (auto* hud = dynamic_cast<VendelHudManager*>(PlexaTools::UI::HudManager::Instance())) {
         hud->SetMoneyControlOnTop(onTop);
     }
-}
-
-void SetActive(engine::Component* component, bool active) {
-    if (component != nullptr) {
-        component->gameObject().SetActive(active);
-    }
-}
-
-engine::TweenRef Fade(engine::CanvasGroup& group, float to, float duration) {
-    const engine::Ref<engine::CanvasGroup> target(&group);
-    return engine::Tween::To<float>([target] { return target ? target->alpha() : 0.0f; },
-                                    [target](float value) {
-                                        if (engine::CanvasGroup* live = target.get()) {
-                                            live->SetAlpha(value);
-                                        }
-                                    },
-                                    to, duration)
-        .SetId(engine::TweenId(target))
-        .SetTarget(engine::Ref<engine::Object>(target));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/ui/WellDoneScreen.h"
 
+#include "game/ui/UiHelpers.h"
+
 #include "game/ui/CheersFx.h"
 #include "game/ui/VendelHudManager.h"
 
@@ -22,6 +24,8 @@
 #include <utility>
 
 namespace {
+
+using UiHelpers::Fade;
 
 using PlexaTools::Extensions::TweenPresets;
 
@@ -48,19 +52,6 @@ void ResetLocalPose(engine::Transform& transform) {
     transform.SetLocalPosition(engine::Vector3{});
     transform.SetLocalRotation(engine::Quaternion::identity());
     transform.SetLocalScale(engine::Vector3{1.0f, 1.0f, 1.0f});
-}
-
-engine::TweenRef Fade(engine::CanvasGroup& group, float to, float duration) {
-    const engine::Ref<engine::CanvasGroup> target(&group);
-    return engine::Tween::To<float>([target] { return target ? target->alpha() : 0.0f; },
-                                    [target](float value) {
-                                        if (engine::CanvasGroup* live = target.get()) {
-                                            live->SetAlpha(value);
-                                        }
-                                    },
-                                    to, duration)
-        .SetId(engine::TweenId(target))
-        .SetTarget(engine::Ref<engine::Object>(target));
 }
 
 }  // namespace
