@@ -11,8 +11,12 @@
 #include "game/flow/TargetBoxesManager.h"
 #include "game/flow/controller/GameManager.h"
 #include "game/items/TargetBox.h"
+#include "game/metagame/MetaGameScreen2.h"
+#include "game/ui/OptionsScreen.h"
 #include "game/ui/StartScreen.h"
+#include "game/ui/VendelHudManager.h"
 
+#include "framework/ui/PlexaButton.h"
 #include "framework/ui/UiScreenLayout.h"
 
 #include "engine/core/Component.h"
@@ -48,6 +52,17 @@ constexpr std::array<const char*, 12> ForwardButtons{
     "StartButton", "ContinueButton", "NextButton", "NoThanksButton", "DeclineButton", "CloseButton",
     "LaterButton", "NoButton",       "OkButton",   "ClaimButton",    "BackButton",    "PlayButton"};
 constexpr std::array<const char*, 3> OfferButtons{"VipAdButton", "MultiplyButton", "BuyButton1"};
+
+constexpr const char* RestartButton = "RestartButton";
+// The options screen unlocks its input a little over a second after it opens; a restart button
+// still missing after this long is not coming.
+constexpr double OptionsUnlockWaitSeconds = 3.0;
+// A pause or restart tap that led nowhere by then is tried again, so many times in all.
+constexpr double RestartRetrySeconds = 3.0;
+constexpr int RestartTries = 3;
+// How far into a level the restart comes: somewhere in the first few seconds of play.
+constexpr double RestartEarliestSeconds = 0.5;
+constexpr double RestartSpreadSeconds = 2.5;
 
 std::int64_t Money() {
     // Before the splash has started the game there is no progress to read.
@@ -99,7 +114,8 @@ void Autoplayer::Update() {
     if (Now() < nextActionTime_ || engine::Sdk::IsAdvertPlaying()) {
         return;
     }
-    const bool acted = ActOnScreens() || ActOnMenuBoard() || ActOnCashBox() || ActOnTable();
+    const bool acted =
+        ActOnScreens() || ActOnRestart() || ActOnMenuBoard() || ActOnCashBox() || ActOnTable();
     if (acted) {
         touches_.Feed();
     }
@@ -142,6 +158,9 @@ std::string Autoplayer::DescribeState() const {
     state << ", menu board " << (game->IsMenuBoardOpened() ? "open" : "closed") << ", level "
           << (game->IsLevelInProgress() ? "in progress" : "not in progress") << ", input "
           << (game->IsInputEnabled() ? "on" : "off");
+    if (restart_ != Restart::None) {
+        state << ", restarting the level";
+    }
     if (const TargetBoxesManager* boxes = game->TargetBoxes()) {
         state << ", items wanted";
         for (const engine::Ref<TargetBox>& box : boxes->Boxes()) {
@@ -180,6 +199,11 @@ void Autoplayer::FollowOrder() {
     }
     const ComplexOrder* order = game->CurrentComplexOrder();
     const bool playing = game->IsMenuBoardOpened() || game->IsLevelInProgress();
+    if (!game->IsLevelInProgress()) {
+        levelSeenSince_ = -1.0;
+    } else if (levelSeenSince_ < 0.0) {
+        levelSeenSince_ = Now();
+    }
     // What the order earns: the customer's payment and the rewards, not what is spent in the
     // shop between orders.
     const std::int64_t money = Money();
@@ -187,6 +211,14 @@ void Autoplayer::FollowOrder() {
         report_.paid += money - lastMoney_;
     }
     lastMoney_ = money;
+    // The controller drops the level and opens the map at once on the restart: this attempt is
+    // no order, the replay that follows is.
+    if (restart_ == Restart::RestartTapped && orderActive_ && !game->IsLevelInProgress() &&
+        PlexaTools::UI::UiScreenLayout::FindScreen<Quorvi::MetaGame::V2::MetaGameScreen2>() !=
+            nullptr) {
+        AbandonOrder();
+        return;
+    }
     if (playing && order != nullptr) {
         if (!orderActive_) {
             orderActive_ = true;
@@ -195,6 +227,12 @@ void Autoplayer::FollowOrder() {
             report_.day = save.CurrentDay();
             report_.level = save.CurrentLevel();
             wrongPicked_ = false;
+            // The replay of an abandoned order goes through to its end.
+            if (!restartedThisOrder_ && Roll(settings_.restartChance)) {
+                restart_ = Restart::Planned;
+                restartTries_ = 0;
+                restartDelay_ = RestartEarliestSeconds + random_.value() * RestartSpreadSeconds;
+            }
         }
         // Picks can still turn the order wrong or replace its items.
         report_.Describe(*order);
@@ -209,10 +247,72 @@ void Autoplayer::FollowOrder() {
 
 void Autoplayer::FinishOrder() {
     orderActive_ = false;
+    restart_ = Restart::None;
+    restartedThisOrder_ = false;
     ++ordersFinished_;
     report_.number = ordersFinished_;
     report_.money = Money();
     *out_ << report_.Line() << '\n' << std::flush;
+}
+
+void Autoplayer::AbandonOrder() {
+    orderActive_ = false;
+    restart_ = Restart::None;
+    restartedThisOrder_ = true;
+    ++choices_.restarts;
+    *out_ << report_.RestartLine() << '\n' << std::flush;
+}
+
+bool Autoplayer::ActOnRestart() {
+    const GameManager* game = GameManager::Instance();
+    if (restart_ == Restart::None || game == nullptr || !game->IsLevelInProgress()) {
+        return false;
+    }
+    if (restart_ != Restart::Planned) {
+        // No screen is up and the level goes on: the last tap opened nothing or the screen
+        // closed without restarting. The game waits while the tap may still take effect.
+        if (Now() - restartStepAt_ < RestartRetrySeconds) {
+            return true;
+        }
+        if (restartTries_ >= RestartTries) {
+            engine::Log::Warning(
+                "autoplay: the options screen never restarted the level; "
+                "playing the order on");
+            restart_ = Restart::None;
+            return false;
+        }
+        restart_ = Restart::Planned;
+    }
+    if (Now() - levelSeenSince_ < restartDelay_) {
+        return false;
+    }
+    const VendelHudManager* hud = game->HudManager();
+    PlexaTools::UI::PlexaButton* pause = hud != nullptr ? hud->PauseButton() : nullptr;
+    // Hidden or locked for now (a tutorial step): the level plays on meanwhile.
+    if (pause == nullptr || !pause->IsInteractable() || !TapObject(pause->gameObject(), nullptr)) {
+        return false;
+    }
+    restart_ = Restart::PauseTapped;
+    restartStepAt_ = Now();
+    ++restartTries_;
+    return true;
+}
+
+bool Autoplayer::ActOnOptions(const engine::GameObject& screen) {
+    if (engine::Button* restart = ButtonOn(screen, RestartButton)) {
+        if (TapObject(restart->gameObject(), nullptr)) {
+            restart_ = Restart::RestartTapped;
+            restartStepAt_ = Now();
+        }
+        return true;
+    }
+    // Tapped: the screen is on its way out.
+    if (restart_ == Restart::RestartTapped || Now() - screenSince_ < OptionsUnlockWaitSeconds) {
+        return true;
+    }
+    engine::Log::Warning("autoplay: the options screen offers no restart; closing it");
+    restart_ = Restart::None;
+    return false;
 }
 
 bool Autoplayer::ActOnScreens() {
@@ -227,12 +327,17 @@ bool Autoplayer::ActOnScreens() {
         takesOffer_ = {Roll(settings_.vipChance), Roll(settings_.multiplyChance),
                        Roll(settings_.shopChance)};
     }
+    if ((restart_ == Restart::PauseTapped || restart_ == Restart::RestartTapped) &&
+        screen->GetComponent<OptionsScreen>() != nullptr && ActOnOptions(*screen)) {
+        return true;
+    }
     for (std::size_t i = 0; i < OfferButtons.size(); ++i) {
         engine::Button* offer = ButtonOn(*screen, OfferButtons[i]);
         if (takesOffer_[i] && offer != nullptr) {
             // One offer taken per screen; then it goes on like any other.
             if (TapObject(offer->gameObject(), nullptr)) {
                 takesOffer_[i] = false;
+                NoteScreenTap(OfferButtons[i]);
             }
             return true;
         }
@@ -240,20 +345,45 @@ bool Autoplayer::ActOnScreens() {
     for (const char* name : ForwardButtons) {
         if (engine::Button* button = ButtonOn(*screen, name)) {
             // A known button that a shade still covers is waited for, not skipped.
-            TapObject(button->gameObject(), nullptr);
+            if (TapObject(button->gameObject(), nullptr)) {
+                NoteScreenTap(name);
+            }
             return true;
         }
     }
     if (Now() - screenSince_ >= BackKeyAfterSeconds) {
         // An advert offer whose decline never came is taken after all.
         if (engine::Button* offer = ButtonOn(*screen, OfferButtons.front())) {
-            TapObject(offer->gameObject(), nullptr);
+            if (TapObject(offer->gameObject(), nullptr)) {
+                NoteScreenTap(OfferButtons.front());
+            }
             return true;
         }
         engine::InputInjector::PressBack();
         screenSince_ = Now();
     }
     return true;  // a screen is up: the game behind it waits too
+}
+
+void Autoplayer::NoteScreenTap(std::string_view button) {
+    if (button == "VipAdButton") {
+        ++choices_.vipTaken;
+    } else if (button == "DeclineButton") {
+        ++choices_.vipDeclined;
+    } else if (button == "MultiplyButton") {
+        ++choices_.multiplied;
+    } else if (button == "BuyButton1") {
+        ++choices_.purchases;
+    }
+}
+
+std::string Autoplayer::ChoicesLine() const {
+    std::ostringstream line;
+    line << "autoplay: restarts " << choices_.restarts << ", vip offers taken " << choices_.vipTaken
+         << " declined " << choices_.vipDeclined << ", wrong picks " << choices_.wrongPicks
+         << ", rewards multiplied " << choices_.multiplied << ", shop purchases "
+         << choices_.purchases;
+    return line.str();
 }
 
 bool Autoplayer::Roll(float chance) {

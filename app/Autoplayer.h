@@ -11,6 +11,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 class Item;
@@ -24,8 +25,10 @@ namespace app {
 
 /// Plays customer orders the way a person would, through pushed touches only: it taps the
 /// screens' buttons by name, picks on the menu board, drags the wanted table items into their
-/// boxes and taps the change into the till. It reads the game's state to decide, prints one line
-/// per finished order and gives up when nothing has moved for a while of game time.
+/// boxes and taps the change into the till; now and then it abandons a level from the options
+/// screen and plays the order again. It reads the game's state to decide, prints one line per
+/// finished order (and one per restart) and gives up when nothing has moved for a while of game
+/// time.
 class Autoplayer {
 public:
     struct Settings {
@@ -36,6 +39,19 @@ public:
         float vipChance = 0.5f;
         float multiplyChance = 0.3f;
         float shopChance = 0.3f;  // buys the mini shop's first offer
+        // Abandons the level from the options screen and plays the order again; rolled once per
+        // order, so about one order in five of a five-order run.
+        float restartChance = 0.2f;
+    };
+
+    /// The side roads taken so far: taps that were made, whether or not the game followed.
+    struct Choices {
+        int restarts = 0;  // levels abandoned from the options screen
+        int vipTaken = 0;
+        int vipDeclined = 0;
+        int wrongPicks = 0;
+        int multiplied = 0;
+        int purchases = 0;
     };
 
     Autoplayer(Settings settings, std::ostream& out);
@@ -47,6 +63,10 @@ public:
     bool hasGivenUp() const { return !giveUpReason_.empty(); }
     const std::string& giveUpReason() const { return giveUpReason_; }
     int ordersFinished() const { return ordersFinished_; }
+    const Choices& choices() const { return choices_; }
+    // "autoplay: restarts 1, vip offers taken 0 declined 1, wrong picks 2, rewards multiplied 3,
+    // shop purchases 1"
+    std::string ChoicesLine() const;
 
 private:
     // What counts as the game moving on; compared frame to frame.
@@ -59,12 +79,17 @@ private:
 
     // One move at most per call; true when a gesture was queued.
     bool ActOnScreens();
+    // The options screen during a restart: its restart button, waited for while it unlocks.
+    bool ActOnOptions(const engine::GameObject& screen);
+    bool ActOnRestart();
+    void AbandonOrder();
     bool ActOnMenuBoard();
     bool ActOnCashBox();
     bool ActOnTable();
     bool TapObject(engine::GameObject& target, const engine::Camera* camera);
     bool DragItemTo(Item& item, engine::Vector3 target, const engine::Camera& camera);
     bool Roll(float chance);
+    void NoteScreenTap(std::string_view button);
 
     Settings settings_;
     std::ostream* out_;
@@ -72,6 +97,7 @@ private:
     engine::Random::Generator random_;
 
     int ordersFinished_ = 0;
+    Choices choices_;
     std::string giveUpReason_;
     std::string lastSignature_;
     double lastProgressTime_ = 0.0;
@@ -89,6 +115,15 @@ private:
     // Kept until the pick is tapped, so a page whose buttons are still covered keeps it.
     std::optional<bool> pageGoesWrong_;
     bool wrongPicked_ = false;  // at most one wrong pick per order
+
+    // The restart side road: rolled when an order first starts, at most once per order.
+    enum class Restart { None, Planned, PauseTapped, RestartTapped };
+    Restart restart_ = Restart::None;
+    bool restartedThisOrder_ = false;
+    double restartDelay_ = 0.0;     // seconds into the level before the pause button is tapped
+    double levelSeenSince_ = -1.0;  // when the level was first seen in progress; -1 when not
+    double restartStepAt_ = 0.0;    // when the last pause or restart tap was queued
+    int restartTries_ = 0;
     // Items already dragged, by instance id, with the time they may be tried again.
     std::unordered_map<std::uint64_t, double> draggedUntil_;
     double nextActionTime_ = 0.0;

@@ -177,7 +177,10 @@ bool Autoplayer::ActOnMenuBoard() {
         return true;
     }
     pageGoesWrong_.reset();
-    wrongPicked_ = wrongPicked_ || pick->ItemId() != wanted;
+    if (pick->ItemId() != wanted) {
+        wrongPicked_ = true;
+        ++choices_.wrongPicks;
+    }
     return true;
 }
 

@@ -72,4 +72,11 @@ std::string OrderReport::Line() const {
     return line.str();
 }
 
+std::string OrderReport::RestartLine() const {
+    std::ostringstream line;
+    line << "restart: day " << day << " level " << level
+         << " (level abandoned from the options screen)";
+    return line.str();
+}
+
 }  // namespace app

@@ -31,6 +31,9 @@ struct OrderReport {
     // "order 3: day 3 level 2 customer AnyCommon parts [BaseBoxes: apple x2, cup x1] right
     // paid 120 money 460"
     std::string Line() const;
+    // "restart: day 3 level 3 (level abandoned from the options screen)": the attempt that was
+    // given up, which counts as no order.
+    std::string RestartLine() const;
 };
 
 }  // namespace app

@@ -155,6 +155,9 @@ int RunProgram(const Options& options, std::ostream& out) {
         autoplayer.emplace(settings, out);
     }
     const RunEnd end = RunFrames(options, autoplayer ? &*autoplayer : nullptr);
+    if (autoplayer) {
+        out << autoplayer->ChoicesLine() << "\n";
+    }
 
     StopGame();
     engine::Log::Info("vendel: " + end.reason);

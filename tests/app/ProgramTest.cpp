@@ -97,6 +97,8 @@ TEST(ProgramTest, AutoplayPlaysTheOrdersAndPrintsALineForEach) {
     EXPECT_NE(text.find("order 1: day "), std::string::npos) << text;
     EXPECT_NE(text.find("order 2: day "), std::string::npos) << text;
     EXPECT_NE(text.find("vendel: autoplay: played 2 orders"), std::string::npos) << text;
+    // The side roads taken are summed up before the closing line.
+    EXPECT_LT(text.find("autoplay: restarts "), text.find("vendel: autoplay: played"));
     // Every analytics call is one JSON object per line beside the saves.
     const auto lines = engine::test::ReadLines(folder / "saves" / "analytics.jsonl");
     ASSERT_FALSE(lines.empty());

@@ -30,22 +30,7 @@ protected:
     void SetUp() override {
         RoomInputFixture::SetUp();
         engine::Resources::Register<GameSettings>("GameSettings", std::make_unique<GameSettings>());
-        engine::GameObject& object = *engine::GameObject::Create("Box").get();
-        object.transform().SetPosition(OnPlane(BoxScreen, 7.5f) + Vector3{0.0f, 0.5f, 0.0f});
-        engine::Rigidbody& body = object.AddComponent<engine::Rigidbody>();
-        body.SetIsKinematic(true);
-        body.SetUseGravity(false);
-        object.AddComponent<engine::BoxCollider>(Vector3::zero(), Vector3{2.0f, 2.0f, 2.0f})
-            .SetIsTrigger(true);
-        Item& own = object.AddComponent<Item>();
-        own.SetIdText("00000000-0000-0000-0000-000000000900");
-        own.SetRigidbody(&body);
-        box = &object.AddComponent<BaseBox>();
-        box->SetThrowItemsVector({0.0f, 1.0f, -1.0f});
-        engine::GameObject& wanted = *engine::GameObject::CreateTemplate("AppleTemplate").get();
-        Item& sample = wanted.AddComponent<Item>();
-        sample.SetIdText(AppleId);
-        box->InitWith(BaseBox::ItemList{engine::Ref<Item>(&sample)});
+        box = &BoxWantingOneApple(BoxScreen);
     }
 
     // Plays the driver out as the program does, then lets the box judge the drop.

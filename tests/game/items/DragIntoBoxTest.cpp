@@ -31,24 +31,7 @@ protected:
         RoomInputFixture::SetUp();
         engine::Resources::Register<GameSettings>("GameSettings", std::make_unique<GameSettings>());
 
-        // The box sits where a dragged item floats: the drag plane plus the grab anchor.
-        engine::GameObject& object = *engine::GameObject::Create("Box").get();
-        object.transform().SetPosition(OnPlane(BoxScreen, 7.5f) + Vector3{0.0f, 0.5f, 0.0f});
-        engine::Rigidbody& body = object.AddComponent<engine::Rigidbody>();
-        body.SetIsKinematic(true);
-        body.SetUseGravity(false);
-        object.AddComponent<engine::BoxCollider>(Vector3::zero(), Vector3{2.0f, 2.0f, 2.0f})
-            .SetIsTrigger(true);
-        Item& own = object.AddComponent<Item>();
-        own.SetIdText("00000000-0000-0000-0000-000000000900");
-        own.SetRigidbody(&body);
-        box = &object.AddComponent<BaseBox>();
-        box->SetThrowItemsVector({0.0f, 1.0f, -1.0f});
-
-        engine::GameObject& wanted = *engine::GameObject::CreateTemplate("AppleTemplate").get();
-        Item& sample = wanted.AddComponent<Item>();
-        sample.SetIdText(AppleId);
-        box->InitWith(BaseBox::ItemList{engine::Ref<Item>(&sample)});
+        box = &BoxWantingOneApple(BoxScreen);
 
         box->TargetCompleted.Subscribe([this] { events.push_back("completed"); });
         box->ItemCollected.Subscribe(

@@ -5,11 +5,14 @@
 
 #include "game/flow/GameCamera.h"
 #include "game/flow/SingleViewRoom.h"
+#include "game/items/BaseBox.h"
 #include "game/items/DragInputManager.h"
 
 #include "tests/game/items/ItemInputKit.h"
 
 #include "engine/core/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/core/Ray.h"
 #include "engine/render/Camera.h"
 
@@ -60,6 +63,31 @@ protected:
         Item& item =
             MakeItem(name, OnPlane(at, height), {at.x - 50.0f, at.y - 50.0f, 100.0f, 100.0f});
         return item;
+    }
+
+    // A kinematic trigger box where a dragged item floats over screen point `at` (the drag plane
+    // plus the grab anchor), wanting one apple.
+    BaseBox& BoxWantingOneApple(engine::Vector2 at) {
+        engine::GameObject& object = *engine::GameObject::Create("Box").get();
+        object.transform().SetPosition(OnPlane(at, 7.5f) + engine::Vector3{0.0f, 0.5f, 0.0f});
+        engine::Rigidbody& body = object.AddComponent<engine::Rigidbody>();
+        body.SetIsKinematic(true);
+        body.SetUseGravity(false);
+        object
+            .AddComponent<engine::BoxCollider>(engine::Vector3::zero(),
+                                               engine::Vector3{2.0f, 2.0f, 2.0f})
+            .SetIsTrigger(true);
+        Item& own = object.AddComponent<Item>();
+        own.SetIdText("00000000-0000-0000-0000-000000000900");
+        own.SetRigidbody(&body);
+        BaseBox& box = object.AddComponent<BaseBox>();
+        box.SetThrowItemsVector({0.0f, 1.0f, -1.0f});
+
+        engine::GameObject& wanted = *engine::GameObject::CreateTemplate("AppleTemplate").get();
+        Item& sample = wanted.AddComponent<Item>();
+        sample.SetIdText(AppleId);
+        box.InitWith(BaseBox::ItemList{engine::Ref<Item>(&sample)});
+        return box;
     }
 
     engine::Camera* camera = nullptr;
