@@ -64,30 +64,35 @@ void ContainersCountersManager::Hide(float delay, bool reinit, std::function<voi
         }
         return;
     }
-    if (callback) {
-        hideCallbacks_.push_back(std::move(callback));
-    }
+    const engine::InstanceId hidden = container->instanceId();
     // A second hide would start a second removal that dies with the container, losing its
     // callback; the first removal serves both.
-    if (hidingContainer_ == container->instanceId()) {
+    const bool alreadyHiding = hiding_.count(hidden) != 0;
+    std::vector<std::function<void()>>& waiting = hiding_[hidden];
+    if (callback) {
+        waiting.push_back(std::move(callback));
+    }
+    if (alreadyHiding) {
         return;
     }
-    hidingContainer_ = container->instanceId();
     const engine::Ref<ContainersCountersManager> self(this);
-    container->Hide(delay, reinit, [self] {
+    container->Hide(delay, reinit, [self, hidden] {
         ContainersCountersManager* live = self.get();
         if (live == nullptr) {
             return;
         }
         // A container built meanwhile stays the active one.
-        if (live->_activeCountersContainer.instanceId() == live->hidingContainer_) {
+        if (live->_activeCountersContainer.instanceId() == hidden) {
             live->_activeCountersContainer.Reset();
         }
-        live->hidingContainer_ = 0;
-        std::vector<std::function<void()>> callbacks = std::move(live->hideCallbacks_);
-        live->hideCallbacks_.clear();
-        for (const auto& waiting : callbacks) {
-            waiting();
+        const auto found = live->hiding_.find(hidden);
+        if (found == live->hiding_.end()) {
+            return;
+        }
+        std::vector<std::function<void()>> callbacks = std::move(found->second);
+        live->hiding_.erase(found);
+        for (const auto& waitingCallback : callbacks) {
+            waitingCallback();
         }
     });
 }

@@ -46,7 +46,7 @@ private:
     engine::Ref<CountersContainerBase> _activeCountersContainer;
     std::optional<std::unordered_map<UIContainerType, engine::Ref<CountersContainerBase>>>
         _containersByType;
-    // The container on its way out and who waits for it.
-    engine::InstanceId hidingContainer_ = 0;
-    std::vector<std::function<void()>> hideCallbacks_;
+    // The containers on their way out and who waits for each; a container built while an
+    // older one still hides must not be cleared or called back by the older one's removal.
+    std::unordered_map<engine::InstanceId, std::vector<std::function<void()>>> hiding_;
 };

@@ -7,9 +7,17 @@
 
 #include "framework/ui/UiCamera.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
 void JointedCountersContainer::Init(TargetBox& box, int order) {
+    // The counter shows the box's first sample; without one there is nothing to count.
+    if (box.TargetItems().empty()) {
+        engine::Log::Warning(gameObject().name() + ": box " + box.gameObject().name() +
+                             " has no item samples, no counter for it");
+        return;
+    }
     TargetCounterBase* counter = CreateCounter(box, order);
     if (counter == nullptr) {
         return;

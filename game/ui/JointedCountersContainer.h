@@ -10,7 +10,7 @@
 class JointedCountersContainer : public CountersContainerWithBackground {
 public:
     // The counter's position is computed once, from the box's world position and its counter
-    // offset.
+    // offset. A box without item samples logs one line and gets no counter.
     void Init(TargetBox& box, int order) override;
 
     // The world point through the game camera to the screen, back through the UI camera at the

@@ -44,8 +44,16 @@ void ShopItemView::Init(const ItemsLibrary::ItemForSale& itemSaleData, bool fade
     if (engine::Image* back = _back.get()) {
         back->SetColor(forMoney ? _backMoneyColor : _backVideoColor);
     }
-    SetActive(_purchaseButton ? _purchaseButton->Button() : nullptr, forMoney);
-    SetActive(_videoButton ? _videoButton->Button() : nullptr, !forMoney);
+    PlexaButton* priceButton = _purchaseButton ? _purchaseButton->Button() : nullptr;
+    PlexaButton* advertButton = _videoButton ? _videoButton->Button() : nullptr;
+    SetActive(priceButton, forMoney);
+    SetActive(advertButton, !forMoney);
+    // A new offer takes taps again after an earlier purchase locked the buttons.
+    for (PlexaButton* button : {priceButton, advertButton}) {
+        if (button != nullptr) {
+            button->SetInteractable(true);
+        }
+    }
     if (forMoney) {
         if (PlexaTools::UI::CurrencyPlexaButtonModule* price = _purchaseButton.get()) {
             price->Init(0, itemSaleData.Price());
@@ -103,6 +111,15 @@ void ShopItemView::Buy() {
         return;
     }
     _isBought = true;
+    // One tap buys: both buttons stop taking taps at once, so a tap during the hide bounce
+    // neither charges again (a price button may be authored for repeat purchases) nor starts
+    // another advert.
+    for (PlexaButton* button : {_purchaseButton ? _purchaseButton->Button() : nullptr,
+                                _videoButton ? _videoButton->Button() : nullptr}) {
+        if (button != nullptr) {
+            button->SetInteractable(false);
+        }
+    }
     if (PlexaTools::Vfx* vfx = _purchaseVfx.get()) {
         if (const engine::RectTransform* placement = _iconPlacement.get()) {
             vfx->transform().SetPosition(placement->position());

@@ -42,6 +42,8 @@ PlexaButton* RewardControl::AdvertButton() const {
 
 void RewardControl::Init(const Input& input) {
     _reward = input.MoneyReward;
+    basePayment_ = input.MoneyReward + input.Tips;
+    choiceTaken_ = false;
     Write(_rewardValue.get(), engine::Format("{0}", _reward));
     if (input.Tips <= 0) {
         SetActive(_tipsValue.get(), false);
@@ -87,12 +89,28 @@ void RewardControl::BindButtons() {
     }
 }
 
+bool RewardControl::TakeChoice() {
+    if (choiceTaken_) {
+        return false;
+    }
+    choiceTaken_ = true;
+    for (PlexaButton* button : {_nextButton.get(), _noThanksButton.get(), AdvertButton()}) {
+        if (button != nullptr) {
+            button->SetInteractable(false);
+        }
+    }
+    return true;
+}
+
 void RewardControl::OnNextClick() {
-    InteractionCompleted.Raise();
+    if (TakeChoice()) {
+        InteractionCompleted.Raise();
+    }
 }
 
 void RewardControl::AnimateIn(float delay) {
-    if (_reward != 0) {
+    // Tips are paid with the money: a tip alone still shows the figures and pays.
+    if (basePayment_ > 0) {
         if (engine::CanvasGroup* figures = _rewardPanel.get()) {
             figures->gameObject().SetActive(true);
             delay += 0.1f;
@@ -177,7 +195,8 @@ void RewardControl::HideImmediate() {
 
 void RewardControl::OnAdImpressionComplete(PlexaTools::UI::RewardedVideoPlexaButtonModule&,
                                            bool watched) {
-    if (!watched) {
+    // An advert finishing after next or no thanks was taken pays nothing.
+    if (!watched || !TakeChoice()) {
         return;
     }
     GetExtraReward.Raise();

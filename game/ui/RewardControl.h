@@ -50,7 +50,7 @@ public:
     bool IsInteractable() const;
     void SetIsInteractable(bool value);
 
-    // Raised by the next and no-thanks buttons, and after a watched advert.
+    // Raised by the next and no-thanks buttons, and after a watched advert; once per Init.
     engine::Event<> InteractionCompleted;
     // One handler: a new Init replaces it.
     std::function<void(float)> GetBaseReward;
@@ -77,6 +77,8 @@ public:
 
 private:
     void OnNextClick();
+    // False when a choice was already taken; otherwise takes it and locks every button.
+    bool TakeChoice();
     void OnAdImpressionComplete(PlexaTools::UI::RewardedVideoPlexaButtonModule& sender,
                                 bool watched);
     PlexaTools::UI::PlexaButton* AdvertButton() const;
@@ -98,6 +100,10 @@ private:
     int _reward = 0;
     int _bigReward = 0;
     bool _isRewardVideoState = false;
+    // MoneyReward + Tips: what the base payment pays.
+    int basePayment_ = 0;
+    // The panel takes one choice (next, no thanks or a watched advert); later taps do nothing.
+    bool choiceTaken_ = false;
     bool buttonsBound_ = false;
     engine::Sequence bounce_;
 };

@@ -26,6 +26,7 @@
 #include "engine/services/Sdk.h"
 #include "engine/tween/Tweens.h"
 
+#include <memory>
 #include <utility>
 
 using PlexaTools::Currencies;
@@ -294,8 +295,16 @@ void VendelHudManager::SetCurrencyWithFx(Currencies currency, int increaseAmount
     source.z = target.z;
     const engine::Ref<VendelHudManager> self(this);
     const engine::Ref<CurrencyControl> counter(control);
-    auto firstHit = [self, currency, valueGetter = std::move(valueGetter),
-                     counterIncreaseDuration] {
+    // The counter moves once: at the first landing, or at once when no coin can fly (the
+    // effect's end callback then runs inside Show), so the money never waits for coins that
+    // never land.
+    auto updated = std::make_shared<bool>(false);
+    auto updateCounter = [self, currency, valueGetter = std::move(valueGetter),
+                          counterIncreaseDuration, updated] {
+        if (*updated) {
+            return;
+        }
+        *updated = true;
         if (VendelHudManager* live = self.get(); live != nullptr && valueGetter) {
             live->SetCurrency(currency, valueGetter(), counterIncreaseDuration);
         }
@@ -308,7 +317,7 @@ void VendelHudManager::SetCurrencyWithFx(Currencies currency, int increaseAmount
         }
     };
     FlyingCurrencyFx::Show(currency, increaseAmount, control->RectTransform(), source, target,
-                           std::nullopt, std::move(firstHit), std::move(flyEnd));
+                           std::nullopt, updateCounter, std::move(flyEnd), updateCounter);
 }
 
 void VendelHudManager::SetMoneyControlOnTop(bool onTop) {

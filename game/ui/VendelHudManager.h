@@ -68,7 +68,8 @@ public:
     // Counts to `value` over `duration` real seconds (at once for 0 or less).
     void SetCurrency(PlexaTools::Currencies currency, int value, float duration);
     // Bucks only: coins fly from `sourcePosition` into the counter, which counts to
-    // `valueGetter()` from the first landing on; each landing squeezes the counter.
+    // `valueGetter()` from the first landing on; each landing squeezes the counter. When no
+    // coin can fly (nothing earned, no coin template, no counter rectangle) it counts at once.
     void SetCurrencyWithFx(PlexaTools::Currencies currency, int increaseAmount,
                            std::function<int()> valueGetter, engine::Vector3 sourcePosition,
                            float counterIncreaseDuration);

@@ -271,6 +271,69 @@ TEST_F(ContainersCountersManagerTest, SecondHideOfTheSameContainerCallsBackWithT
     EXPECT_EQ(host.ActiveCountersContainer(), nullptr);
 }
 
+TEST_F(ContainersCountersManagerTest, OldContainerRemovalKeepsTheNewOneActiveAndItsCallbacks) {
+    auto& container =
+        ContainerTemplate<JointedCountersContainer>(CounterTemplate<IconTargetCounter>());
+    ContainersCountersManager& host = Host({{UIContainerType::Jointed, &container}});
+    TargetBox& box = BoxWanting({apple});
+    host.Init(UIContainerType::Jointed, Boxes({&box}));
+    const Ref<CountersContainerBase> old(host.ActiveCountersContainer());
+    std::vector<std::string> calls;
+    // One counter: the old container goes 0.5 + 0.1 + 0.4 after this hide.
+    host.Hide(0.5f, true, [&calls] { calls.push_back("old gone"); });
+    Advance(0.2f);
+    // A stage change builds the next container before the old one is removed; it starts
+    // hiding too, later, so both removals are pending at once.
+    host.Init(UIContainerType::Jointed, Boxes({&box}));
+    host.Show(0.0f, true);
+    const Ref<CountersContainerBase> next(host.ActiveCountersContainer());
+    ASSERT_NE(next.get(), nullptr);
+    ASSERT_NE(next.get(), old.get());
+    Advance(0.2f);
+    host.Hide(0.5f, false, [&calls] { calls.push_back("new gone"); });
+
+    Advance(0.64f);  // 1.04 s: the old container's removal has run
+    EXPECT_EQ(old.get(), nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"old gone"}));
+    EXPECT_EQ(host.ActiveCountersContainer(), next.get());
+    ASSERT_NE(next.get(), nullptr);
+
+    Advance(0.4f);  // 1.44 s: the new one goes at 1.4
+    EXPECT_EQ(calls, (std::vector<std::string>{"old gone", "new gone"}));
+    EXPECT_EQ(next.get(), nullptr);
+    EXPECT_EQ(host.ActiveCountersContainer(), nullptr);
+}
+
+TEST_F(ContainersCountersManagerTest, JointedBoxWithoutSamplesLogsAndGetsNoCounter) {
+    auto& container =
+        ContainerTemplate<JointedCountersContainer>(CounterTemplate<IconTargetCounter>());
+    ContainersCountersManager& host = Host({{UIContainerType::Jointed, &container}});
+    TargetBox& empty = BoxWanting({}, {}, 901);
+    TargetBox& full = BoxWanting({pear}, {}, 902);
+    const engine::LogCapture log;
+
+    host.Init(UIContainerType::Jointed, Boxes({&empty, &full}));
+    const CountersContainerBase* active = host.ActiveCountersContainer();
+    ASSERT_NE(active, nullptr);
+    ASSERT_EQ(active->CountersContainers().size(), 1u);
+    auto& counter = CounterAt<IconTargetCounter>(*active, 0);
+    ASSERT_NE(counter.Item(), nullptr);
+    EXPECT_TRUE(counter.Item()->Equals(pear));
+    EXPECT_EQ(counter.Total(), 1);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].text.find("has no item samples"), std::string::npos);
+
+    // Showing, collecting into the empty box and hiding all go on without it.
+    host.Show(0.0f, false);
+    Collect(empty, *pear);
+    EXPECT_EQ(counter.Current(), 0);
+    int calls = 0;
+    host.Hide(0.0f, false, [&calls] { ++calls; });
+    Advance(1.0f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(host.ActiveCountersContainer(), nullptr);
+}
+
 TEST_F(ContainersCountersManagerTest, DeinitedCountersStopListening) {
     auto& container =
         ContainerTemplate<SingleCountersContainer>(CounterTemplate<SingleTargetContainer>());

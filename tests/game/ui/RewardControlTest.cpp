@@ -82,13 +82,79 @@ TEST_F(RewardControlTest, NextPathPaysTheBaseRewardOnceAndCompletesOnClick) {
     EXPECT_EQ(payments.baseDelays.size(), 1u);
 }
 
-TEST_F(RewardControlTest, ZeroMoneySkipsTheFiguresAndThePayment) {
-    panel.figures->gameObject().SetActive(false);
-    panel.control->Init(MakeReward(payments, false, 0, 0));
-    panel.control->AnimateIn(0.0f);
-    EXPECT_TRUE(payments.baseDelays.empty());
-    EXPECT_FALSE(Active(panel.figures));
-    EXPECT_TRUE(Active(panel.next));
+TEST_F(RewardControlTest, BasePaymentRunsWhenMoneyPlusTipsIsPositive) {
+    struct Case {
+        const char* name;
+        int money;
+        int tips;
+        bool pays;
+    };
+    const Case cases[] = {
+        {"nothing earned", 0, 0, false},
+        {"a tip alone", 0, 5, true},
+        {"money alone", 10, 0, true},
+        {"a loss outweighing the tip", -8, 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        payments = Payments{};
+        panel.figures->gameObject().SetActive(false);
+        panel.control->Init(MakeReward(payments, false, c.money, c.tips));
+        panel.control->AnimateIn(0.0f);
+        EXPECT_EQ(payments.baseDelays.size(), c.pays ? 1u : 0u);
+        EXPECT_EQ(Active(panel.figures), c.pays);
+        EXPECT_TRUE(Active(panel.next));
+        StepFor(1.0);
+    }
+}
+
+TEST_F(RewardControlTest, OnlyTheFirstChoiceIsTaken) {
+    enum class Tap { Next, NoThanks, Advert };
+    struct Case {
+        const char* name;
+        bool offer;
+        std::vector<Tap> taps;
+        int extra;
+        double between = 2.5;  // seconds after each tap: long enough for an advert to finish
+    };
+    const Case cases[] = {
+        {"next twice", false, {Tap::Next, Tap::Next}, 0},
+        {"no thanks twice", true, {Tap::NoThanks, Tap::NoThanks}, 0},
+        {"no thanks, then the advert", true, {Tap::NoThanks, Tap::Advert}, 0},
+        {"the advert, then no thanks", true, {Tap::Advert, Tap::NoThanks}, 1},
+        {"the advert twice", true, {Tap::Advert, Tap::Advert}, 1},
+        {"no thanks while the advert plays", true, {Tap::Advert, Tap::NoThanks}, 0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Build();
+        payments = Payments{};
+        StartSdk(engine::RewardedOutcome::Watched);
+        panel.control->Init(MakeReward(payments, c.offer));
+        panel.control->AnimateIn(0.0f);
+        // Past the no-thanks wait: every shown button takes taps.
+        StepFor(4.0);
+        for (const Tap tap : c.taps) {
+            switch (tap) {
+                case Tap::Next:
+                    Click(panel.next);
+                    break;
+                case Tap::NoThanks:
+                    Click(panel.noThanks);
+                    break;
+                case Tap::Advert:
+                    Click(panel.advert);
+                    break;
+            }
+            StepFor(c.between);
+        }
+        StepFor(2.5);
+        EXPECT_EQ(payments.extra, c.extra);
+        EXPECT_EQ(completions, 1);
+        EXPECT_EQ(payments.baseDelays.size(), 1u);
+        EXPECT_FALSE(panel.control->IsInteractable());
+    }
 }
 
 TEST_F(RewardControlTest, NoThanksTakesClicksOnlyAfterItsWait) {

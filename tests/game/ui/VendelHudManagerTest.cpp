@@ -180,19 +180,21 @@ TEST_F(VendelHudManagerTest, MoneyRewardFliesCoinsAndCountsFromTheFirstLanding) 
     EXPECT_FLOAT_EQ(moneyRoot->localScale().x, 1.0f);
 }
 
-TEST_F(VendelHudManagerTest, MoneyFxWithoutCoinsLeavesTheCounter) {
+TEST_F(VendelHudManagerTest, MoneyFxWithoutCoinsCountsAtOnceAndOtherCurrenciesDoNothing) {
     struct Case {
         const char* name;
         Currencies currency;
         int amount;
         bool registerCoin;
         const char* logLine;
+        bool counts;
     };
     const Case cases[] = {
-        {"another currency", static_cast<Currencies>(1), 2000, true, nullptr},
-        {"nothing earned", Currencies::Bucks, 0, true, nullptr},
+        {"another currency", static_cast<Currencies>(1), 2000, true, nullptr, false},
+        {"nothing earned", Currencies::Bucks, 0, true, nullptr, true},
+        {"a loss", Currencies::Bucks, -50, true, nullptr, true},
         {"coin template missing", Currencies::Bucks, 2000, false,
-         "Failed to load resource at path 'MoneyParticleItem'"},
+         "Failed to load resource at path 'MoneyParticleItem'", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -206,13 +208,21 @@ TEST_F(VendelHudManagerTest, MoneyFxWithoutCoinsLeavesTheCounter) {
             c.currency, c.amount,
             [&reads] {
                 ++reads;
-                return 9999;
+                return 2100;
             },
             {}, 1.5f);
         EXPECT_EQ(CoinCount(), 0);
-        Advance(3.0f);
-        EXPECT_EQ(reads, 0);
+        // No coin to wait for: the value is read inside the call and counted over the duration.
+        EXPECT_EQ(reads, c.counts ? 1 : 0);
         EXPECT_EQ(Money(), 100);
+        Advance(0.75f);
+        if (c.counts) {
+            EXPECT_GT(Money(), 100);
+            EXPECT_LT(Money(), 2100);
+        }
+        Advance(1.0f);
+        EXPECT_EQ(Money(), c.counts ? 2100 : 100);
+        EXPECT_EQ(reads, c.counts ? 1 : 0);
         if (c.logLine != nullptr) {
             ASSERT_EQ(log.lines().size(), 1u);
             EXPECT_NE(log.lines()[0].text.find(c.logLine), std::string::npos);

@@ -176,8 +176,7 @@ TEST_F(HudContentTest, EffectsAndPopupsFindTheirTemplates) {
     EXPECT_EQ(right->text()->text().front(), '+');
     EXPECT_EQ(wrong->text()->text().front(), '-');
 
-    // The counter counts from the first coin's landing, so a missing coin template would leave
-    // the number where it was.
+    // The authored coins fly into the counter, which arrives at the new money.
     hud.SetCurrency(PlexaTools::Currencies::Bucks, 100, 0.0f);
     hud.SetCurrencyWithFx(
         PlexaTools::Currencies::Bucks, 7, [] { return 107; }, {}, 0.0f);

@@ -6,6 +6,7 @@
 #include "game/flow/GameSaveData.h"
 #include "game/items/Item.h"
 
+#include "framework/ui/CurrencyPlexaButtonModule.h"
 #include "framework/ui/PlexaButton.h"
 
 #include "engine/core/Log.h"
@@ -179,6 +180,39 @@ TEST_F(MiniShopScreenTest, BuyingBothOffersReportsEachAndSwapsCloseForNextOnce) 
     StepFor(1.0);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(Current<MiniShopScreen>(), nullptr);
+}
+
+TEST_F(MiniShopScreenTest, EachBuyButtonTakesOneTap) {
+    StartSdk(engine::RewardedOutcome::Watched);
+    SetMoney(500);
+    Show(MakeInput(120, 0));
+    StepFor(2.0);
+    // A price button authored for repeat purchases would charge on every tap it gets.
+    auto* price = Named<PlexaTools::UI::CurrencyPlexaButtonModule>(Names::BuyButton1);
+    ASSERT_NE(price, nullptr);
+    price->SetIsOneTimePurchase(false);
+    PlexaButton* buy = Named<PlexaButton>(Names::BuyButton1);
+    PlexaButton* advert = Named<PlexaButton>(Names::AdBuyButton2);
+
+    // Taps in the same frame, and while the bought button still bounces away.
+    Click(buy);
+    Click(buy);
+    StepFor(0.125);
+    Click(buy);
+    EXPECT_EQ(bought.size(), 1u);
+    EXPECT_EQ(GameSaveData::Instance().GetMoney(), 380);
+
+    const engine::SdkRecorder sdk;
+    Click(advert);
+    // The advert plays one real second; the second tap comes inside the 0.3 s bounce.
+    StepFor(1.1);
+    ASSERT_EQ(bought.size(), 2u);
+    ASSERT_TRUE(Active(advert));
+    Click(advert);
+    StepFor(1.25);
+    EXPECT_EQ(sdk.Count("ShowRewarded"), 1u) << "a bought advert offer shows no second advert";
+    EXPECT_EQ(bought.size(), 2u);
+    EXPECT_EQ(GameSaveData::Instance().GetMoney(), 380);
 }
 
 TEST_F(MiniShopScreenTest, AnOfferOutOfReachOnlyComplains) {
