@@ -5,7 +5,4 @@ namespace content {
 // Registers every scene and template builder of the game; `app/` and test mains call it once.
 void RegisterAll();
 
-// The scene the program opens first.
-inline constexpr const char* StartScene = "Start";
-
 }  // namespace content

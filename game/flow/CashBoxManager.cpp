@@ -29,22 +29,6 @@ namespace {
 
 using Money = CashBoxManager::Money;
 
-void PlayTapFx(engine::AudioClip* (VendelAudioLibrary::*clip)() const, bool accepted) {
-    using Tovik::SoundTovikger::SoundTovikger;
-    SoundTovikger* sound = SoundTovikger::Instance();
-    const VendelAudioLibrary* library = VendelAudioLibrary::Instance();
-    if (sound != nullptr && library != nullptr) {
-        sound->PlaySfx((library->*clip)(), SoundTovikger::DuckType::None);
-    }
-    if (PlexaTools::PlexaTaptic* taptic = PlexaTools::PlexaTaptic::Instance()) {
-        if (accepted) {
-            taptic->DoSoftTap();
-        } else {
-            taptic->DoFailure();
-        }
-    }
-}
-
 // The smallest multiple of the note above the total.
 Money NextMultipleAbove(Money total, Money note) {
     return note * (total / note + 1);
@@ -212,10 +196,12 @@ bool CashBoxManager::MoneyTapStatement(Item& item) {
     const CashTargetBox* box = _box.get();
     const Money value = CashTargetBox::ValueOf(item);
     if (box == nullptr || value > box->ValueLeft()) {
-        PlayTapFx(&VendelAudioLibrary::WrongItem, false);
+        VendelAudioLibrary::PlayFeedback(&VendelAudioLibrary::WrongItem,
+                                         &PlexaTools::PlexaTaptic::DoFailure);
         return false;
     }
-    PlayTapFx(&VendelAudioLibrary::CashBoxMoneyTap, true);
+    VendelAudioLibrary::PlayFeedback(&VendelAudioLibrary::CashBoxMoneyTap,
+                                     &PlexaTools::PlexaTaptic::DoSoftTap);
     return true;
 }
 

@@ -38,18 +38,6 @@ std::vector<std::pair<engine::Ref<Item>, int>> CountPerItem(const ItemList& item
     return counts;
 }
 
-void PlayCompletionFx() {
-    using Tovik::SoundTovikger::SoundTovikger;
-    SoundTovikger* sound = SoundTovikger::Instance();
-    const VendelAudioLibrary* library = VendelAudioLibrary::Instance();
-    if (sound != nullptr && library != nullptr) {
-        sound->PlaySfx(library->TargetCompleted(), SoundTovikger::DuckType::None);
-    }
-    if (PlexaTools::PlexaTaptic* taptic = PlexaTools::PlexaTaptic::Instance()) {
-        taptic->DoSuccess();
-    }
-}
-
 const ItemList& TargetsOf(const CustomersOrder& order) {
     static const ItemList None;
     return order.TargetItems() ? *order.TargetItems() : None;
@@ -195,7 +183,8 @@ void TargetBoxesManager::OnBoxCompleted() {
     if (_totalTargets <= 0) {
         AllTargetsCompleted.Raise();
     }
-    PlayCompletionFx();
+    VendelAudioLibrary::PlayFeedback(&VendelAudioLibrary::TargetCompleted,
+                                     &PlexaTools::PlexaTaptic::DoSuccess);
 }
 
 void TargetBoxesManager::OnBoxFailed() {

@@ -1,5 +1,7 @@
 #include "game/flow/VendelAudioLibrary.h"
 
+#include "libs/sound/SoundTovikger.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Resources.h"
 
@@ -45,4 +47,16 @@ engine::AudioClip* VendelAudioLibrary::GOToCashBox() const {
 
 engine::AudioClip* VendelAudioLibrary::CashBoxMoneyTap() const {
     return LoadClip(_cashBoxMoneyTap);
+}
+
+void VendelAudioLibrary::PlayFeedback(Clip clip, Haptic haptic) {
+    using Tovik::SoundTovikger::SoundTovikger;
+    SoundTovikger* sound = SoundTovikger::Instance();
+    const VendelAudioLibrary* library = Instance();
+    if (sound != nullptr && library != nullptr) {
+        sound->PlaySfx((library->*clip)(), SoundTovikger::DuckType::None);
+    }
+    if (PlexaTools::PlexaTaptic* taptic = PlexaTools::PlexaTaptic::Instance()) {
+        (taptic->*haptic)();
+    }
 }

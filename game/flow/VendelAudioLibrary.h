@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/app/PlexaTaptic.h"
 #include "framework/core/ScriptableSingleton.h"
 
 #include "engine/core/TypeName.h"
@@ -27,6 +28,12 @@ public:
     engine::AudioClip* Cheers() const;
     engine::AudioClip* GOToCashBox() const;
     engine::AudioClip* CashBoxMoneyTap() const;
+
+    using Clip = engine::AudioClip* (VendelAudioLibrary::*)() const;
+    using Haptic = void (PlexaTools::PlexaTaptic::*)();
+    // One of the game's effects without ducking, then a haptic; each is skipped while its
+    // service is missing.
+    static void PlayFeedback(Clip clip, Haptic haptic);
 
     VENDEL_MEMBERS(VendelAudioLibrary, VENDEL_MEMBER(_mainMusic), VENDEL_MEMBER(_successPurchase),
                    VENDEL_MEMBER(_itemGrab), VENDEL_MEMBER(_itemRelease), VENDEL_MEMBER(_wrongItem),

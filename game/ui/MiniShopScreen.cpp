@@ -45,22 +45,6 @@ void SetMoneyOnTop(bool onTop) {
     }
 }
 
-void Feedback(engine::AudioClip* (VendelAudioLibrary::*clip)() const, bool success) {
-    using Tovik::SoundTovikger::SoundTovikger;
-    SoundTovikger* sound = SoundTovikger::Instance();
-    const VendelAudioLibrary* library = VendelAudioLibrary::Instance();
-    if (sound != nullptr && library != nullptr) {
-        sound->PlaySfx((library->*clip)(), SoundTovikger::DuckType::None);
-    }
-    if (PlexaTools::PlexaTaptic* taptic = PlexaTools::PlexaTaptic::Instance()) {
-        if (success) {
-            taptic->DoSuccess();
-        } else {
-            taptic->DoFailure();
-        }
-    }
-}
-
 }  // namespace
 
 void MiniShopScreen::OnLoaded(const Input& input) {
@@ -168,11 +152,13 @@ void MiniShopScreen::OnSuccessPurchase(const ItemsLibrary::ItemForSale& itemData
         next->gameObject().SetActive(true);
         TweenPresets::TweenShowBounce(*next, 0.4f, 1.2f, 0.4f);
     }
-    Feedback(&VendelAudioLibrary::SuccessPurchase, true);
+    VendelAudioLibrary::PlayFeedback(&VendelAudioLibrary::SuccessPurchase,
+                                     &PlexaTools::PlexaTaptic::DoSuccess);
 }
 
 void MiniShopScreen::OnNotEnoughMoney(int /*notEnough*/) {
-    Feedback(&VendelAudioLibrary::WrongItem, false);
+    VendelAudioLibrary::PlayFeedback(&VendelAudioLibrary::WrongItem,
+                                     &PlexaTools::PlexaTaptic::DoFailure);
 }
 
 void MiniShopScreen::OnCloseButtonClick() {

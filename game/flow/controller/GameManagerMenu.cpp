@@ -190,8 +190,6 @@ void GameManager::OnItemSelected(const engine::Guid& requiredItemId,
         return;
     }
     CustomersOrder& part = *processedPart_;
-    const VendelAudioLibrary* audio = VendelAudioLibrary::Instance();
-    PlexaTools::PlexaTaptic* taptic = PlexaTools::PlexaTaptic::Instance();
     if (composer_->ReplaceTargetsWithSelection() && selectedItemId != requiredItemId) {
         if (pageStatus == MenuBoardPageStatus::MainItem) {
             CustomersOrder::ItemList copy = part.TargetItems().value_or(CustomersOrder::ItemList{});
@@ -205,16 +203,12 @@ void GameManager::OnItemSelected(const engine::Guid& requiredItemId,
             }
         }
         part.SetIsWrong(true);
-        PlaySfx(audio != nullptr ? audio->WrongItem() : nullptr);
-        if (taptic != nullptr) {
-            taptic->DoFailure();
-        }
+        VendelAudioLibrary::PlayFeedback(&VendelAudioLibrary::WrongItem,
+                                         &PlexaTools::PlexaTaptic::DoFailure);
     } else {
         composer_->SetPreviousSelectedItemId(selectedItemId);
-        PlaySfx(audio != nullptr ? audio->SuccessPurchase() : nullptr);
-        if (taptic != nullptr) {
-            taptic->DoSuccess();
-        }
+        VendelAudioLibrary::PlayFeedback(&VendelAudioLibrary::SuccessPurchase,
+                                         &PlexaTools::PlexaTaptic::DoSuccess);
     }
     _waitingForInput = false;
 }
