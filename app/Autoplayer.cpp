@@ -9,7 +9,7 @@
 #include "game/flow/CashTargetBox.h"
 #include "game/flow/GameSaveData.h"
 #include "game/flow/TargetBoxesManager.h"
-#include "game/flow/controller/GameManager.h"
+#include "game/ui/controller/GameManager.h"
 #include "game/items/TargetBox.h"
 #include "game/metagame/MetaGameScreen2.h"
 #include "game/ui/OptionsScreen.h"

@@ -9,7 +9,7 @@
 #include "game/flow/CashTargetBox.h"
 #include "game/flow/TablesManager.h"
 #include "game/flow/TargetBoxesManager.h"
-#include "game/flow/controller/GameManager.h"
+#include "game/ui/controller/GameManager.h"
 #include "game/items/IntDataModule.h"
 #include "game/items/Item.h"
 #include "game/items/Table.h"

@@ -16,7 +16,7 @@
 #include "game/flow/SingleViewRoom.h"
 #include "game/flow/TablesManager.h"
 #include "game/flow/TargetBoxesManager.h"
-#include "game/flow/controller/GameManager.h"
+#include "game/ui/controller/GameManager.h"
 #include "game/items/DragInputManager.h"
 #include "game/shared/Layers.h"
 #include "game/ui/TutorialController.h"

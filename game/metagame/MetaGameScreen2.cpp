@@ -2,7 +2,7 @@
 
 #include "game/flow/GameSaveData.h"
 #include "game/flow/GameSettings.h"
-#include "game/flow/controller/GameManager.h"
+#include "game/ui/controller/GameManager.h"
 #include "game/metagame/data/MetaGameData.h"
 #include "game/ui/TutorialController.h"
 

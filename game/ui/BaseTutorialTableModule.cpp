@@ -2,7 +2,7 @@
 
 #include "game/ui/TutorialHint.h"
 
-#include "game/flow/controller/GameManager.h"
+#include "game/ui/controller/GameManager.h"
 #include "game/items/TableWithTutorial.h"
 
 #include <utility>

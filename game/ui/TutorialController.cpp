@@ -6,7 +6,7 @@
 #include "game/ui/VendelHudManager.h"
 
 #include "game/flow/GameCamera.h"
-#include "game/flow/controller/GameManager.h"
+#include "game/ui/controller/GameManager.h"
 
 #include "framework/ui/HudManager.h"
 

@@ -8,7 +8,7 @@
 #include "game/ui/VignetteEffect.h"
 
 #include "game/flow/GameSaveData.h"
-#include "game/flow/controller/GameManager.h"
+#include "game/ui/controller/GameManager.h"
 
 #include "game/customers/IconSpeechBubble.h"
 #include "game/customers/MenuBoard.h"

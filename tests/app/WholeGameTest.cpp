@@ -5,7 +5,7 @@
 #include "tests/engine/TestFiles.h"
 
 #include "game/flow/GameSaveData.h"
-#include "game/flow/controller/GameManager.h"
+#include "game/ui/controller/GameManager.h"
 #include "game/metagame/MetaGameScreen2.h"
 
 #include "framework/ui/UiScreenLayout.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flow/controller/GameScreens.h"
+#include "game/ui/controller/GameScreens.h"
 #include "game/customers/MenuBoardPageStatus.h"
 #include "game/shared/ItemCategory.h"
 #include "game/shared/LevelEnums.h"

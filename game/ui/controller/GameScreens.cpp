@@ -1,4 +1,4 @@
-#include "game/flow/controller/GameScreens.h"
+#include "game/ui/controller/GameScreens.h"
 
 #include "game/metagame/MetaGameScreen2.h"
 #include "game/ui/ItemsShopScreen.h"

@@ -1,4 +1,4 @@
-#include "game/flow/controller/GameManager.h"
+#include "game/ui/controller/GameManager.h"
 
 #include "game/customers/CategoryNames.h"
 #include "game/customers/ComplexOrder.h"

@@ -4,7 +4,7 @@
 // HUD with its menu board, tables manager over test tables, boxes manager, UI event system),
 // scripted orders, a test level and screens that record what the controller asks of them.
 
-#include "game/flow/controller/GameManager.h"
+#include "game/ui/controller/GameManager.h"
 
 #include "game/customers/ComplexOrder.h"
 #include "game/customers/CustomerController.h"
