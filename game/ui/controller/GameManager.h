@@ -164,6 +164,10 @@ private:
     void TryGenerateItems();
     void IncreaseBoxesCatchPowers();
     void SwitchToGameplay(Callback callback = {});
+    // Generation layer 0 for a pre-generating table while its items settle; the remembered
+    // layer comes back after the settling time, or at once on RestoreGenerationLayer.
+    void HoldGenerationLayer(Table& table);
+    void RestoreGenerationLayer();
     void OnArrivedAtTable(float boxAppearTime, Callback callback);
     void DestroyLevelBottles();
 
@@ -250,6 +254,10 @@ private:
     // Continuations of the cycle under way; an abort stops them and bumps the cycle number.
     std::vector<engine::RoutineHandle> pending_;
     std::uint64_t cycle_ = 0;
+    // The table whose generation layer is held at 0, the layer it had and the hold's number.
+    engine::Ref<Table> heldLayerTable_;
+    int heldLayer_ = 0;
+    std::uint64_t layerHold_ = 0;
     engine::SubscriptionId cashBoxSubscription_{};
     bool cashBoxSubscribed_ = false;
     bool initialized_ = false;

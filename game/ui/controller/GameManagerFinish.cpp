@@ -446,8 +446,10 @@ void GameManager::AbortLevel() {
     if (!isLevelInProgress_) {
         return;
     }
-    // What was still due for the abandoned order never runs.
+    // What was still due for the abandoned order never runs; the settling table gets its own
+    // generation layer back now, since the pending restore is dropped with the rest.
     CancelPendingCycle();
+    RestoreGenerationLayer();
     AnalyticsHelper::TrackLevelFailed();
     if (VendelHudManager* hud = _hudManager.get()) {
         hud->DeinitGameplay(0.5f, false);

@@ -307,14 +307,7 @@ void GameManager::SwitchToGameplay(Callback callback) {
                 live->gameObject().SetLayer(0);
             }
         }
-        const int layer = table->GenerationLayer();
-        table->SetGenerationLayer(0);
-        const engine::Ref<Table> tableRef(table);
-        After(BaseLevel::GenerationTime, [tableRef, layer] {
-            if (Table* live = tableRef.get()) {
-                live->SetGenerationLayer(layer);
-            }
-        });
+        HoldGenerationLayer(*table);
     } else {
         TryGenerateItems();
     }
@@ -330,6 +323,29 @@ void GameManager::SwitchToGameplay(Callback callback) {
         return;
     }
     camera->TranslateTo(*target, FastCameraSwitchTime, GameCamera::DefaultEase, 0.0f, arrive);
+}
+
+void GameManager::HoldGenerationLayer(Table& table) {
+    // A hold already on this table keeps the layer it remembered, not the 0 it set.
+    if (heldLayerTable_.get() != &table) {
+        RestoreGenerationLayer();
+        heldLayerTable_ = engine::Ref<Table>(&table);
+        heldLayer_ = table.GenerationLayer();
+    }
+    table.SetGenerationLayer(0);
+    const std::uint64_t hold = ++layerHold_;
+    After(BaseLevel::GenerationTime, [this, hold] {
+        if (hold == layerHold_) {
+            RestoreGenerationLayer();
+        }
+    });
+}
+
+void GameManager::RestoreGenerationLayer() {
+    if (Table* table = heldLayerTable_.get()) {
+        table->SetGenerationLayer(heldLayer_);
+    }
+    heldLayerTable_ = {};
 }
 
 void GameManager::OnArrivedAtTable(float boxAppearTime, Callback callback) {

@@ -94,6 +94,14 @@ protected:
     std::string TrackingName() const override { return "Test"; }
 };
 
+/// The test table with a generation layer of its own.
+class LayeredTable : public level_test::TestTable {
+public:
+    int layer = 0;
+    int GenerationLayer() const override { return layer; }
+    void SetGenerationLayer(int value) override { layer = value; }
+};
+
 /// Orders made by the test.
 class ScriptedFactory : public ICustomersOrderFactory {
 public:
@@ -330,6 +338,8 @@ protected:
     MenuBoard* board_ = nullptr;
     VendelHudManager* hud_ = nullptr;
     TablesManager* tables_ = nullptr;
+    // Every setting's table is a copy of this one.
+    LayeredTable* tableTemplate_ = nullptr;
     TargetBoxesManager* boxes_ = nullptr;
     CustomersQueueController* queue_ = nullptr;
     GameCamera* camera_ = nullptr;
@@ -351,9 +361,9 @@ private:
         library_->SetOrderTray(TemplateLink<OrderTray>(tray));
     }
 
-    level_test::TestTable& TableTemplate() {
+    LayeredTable& TableTemplate() {
         engine::Ref<engine::GameObject> object = engine::GameObject::CreateTemplate("Table");
-        auto& table = object->AddComponent<level_test::TestTable>();
+        auto& table = object->AddComponent<LayeredTable>();
         table.SetIsRoomGeometryNeeded(false);
         engine::Ref<engine::GameObject> camera = engine::GameObject::CreateTemplate("TableCamera");
         camera->transform().SetParent(&object->transform(), false);
@@ -418,7 +428,8 @@ private:
         customerCamera_->transform().SetPosition({0.0f, 2.0f, 8.0f});
         BuildCustomers();
         BuildHud();
-        level_test::TestTable& table = TableTemplate();
+        LayeredTable& table = TableTemplate();
+        tableTemplate_ = &table;
         tables_ = &engine::GameObject::Create("Tables")->AddComponent<TablesManager>();
         tables_->SetTableTemplates(std::vector<engine::Ref<Table>>(
             static_cast<std::size_t>(TargetSetting::Sorting) + 1, engine::Ref<Table>(&table)));

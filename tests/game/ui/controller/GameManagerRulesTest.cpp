@@ -226,6 +226,42 @@ TEST_F(GameManagerRulesTest, AbortDropsThePendingEndAndOpensTheMapWithTheOrderRe
     EXPECT_EQ(sdk_.Count("LevelFail"), 1u);
 }
 
+TEST_F(GameManagerRulesTest, SettlingItemsHoldTheTableOnLayerZeroUntilTheyRestOrTheAbort) {
+    tableTemplate_->SetIsItemsPreGeneration(true);
+    tableTemplate_->layer = 7;
+    makeOrder_ = [this] { return OrderOf({{a_}}); };
+    Boot();
+    const auto pickAll = [this] {
+        screens_->ClickStart();
+        Steps(1);
+        while (manager_->IsMenuBoardOpened()) {
+            Pick();
+        }
+    };
+    const auto tableLayer = [this] { return tables_->Table()->GenerationLayer(); };
+    pickAll();
+    // One part on a pre-generating table: gameplay starts 0.4 s after the last pick.
+    StepFor(0.38);
+    EXPECT_EQ(tableLayer(), 7);
+    StepFor(0.02);
+    EXPECT_EQ(tableLayer(), 0);
+    StepFor(1.0);
+    ASSERT_TRUE(manager_->IsLevelInProgress());
+    manager_->AbortLevel();
+    EXPECT_EQ(tableLayer(), 7);
+
+    // The next attempt remembers the table's own layer and gets it back 2 s on.
+    RecordingScreens::Run(screens_->metaShown);
+    RecordingScreens::Run(screens_->metaClosed);
+    pickAll();
+    StepFor(0.4);
+    EXPECT_EQ(tableLayer(), 0);
+    StepFor(1.98);
+    EXPECT_EQ(tableLayer(), 0);
+    StepFor(0.02);
+    EXPECT_EQ(tableLayer(), 7);
+}
+
 TEST_F(GameManagerRulesTest, TwoPartsAreParkedInARowAndHandedOverOnATray) {
     makeOrder_ = [this] { return OrderOf({{a_}, {b_}}); };
     // Interstitials allowed from level 0 and playing one real second each.
