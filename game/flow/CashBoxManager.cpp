@@ -87,17 +87,17 @@ void CashBoxManager::BindBox(bool bind) {
     boundBox_ = _box;
 }
 
-void CashBoxManager::Prepare(Money total) {
+bool CashBoxManager::Prepare(Money total) {
     CashBoxTable* table = _table.get();
     CashTargetBox* box = _box.get();
     CashBoxScreen* screen = _screen.get();
     if (table == nullptr || box == nullptr || screen == nullptr) {
         engine::Log::Error(gameObject().name() + ": the till lacks its table, box or display");
-        return;
+        return false;
     }
     const GameSettings* settings = GameSettings::Instance();
     if (settings == nullptr || !AreBanknotesUsable(settings->CustomerBanknotes())) {
-        return;
+        return false;
     }
     const ItemsLibrary* library = ItemsLibrary::Instance();
     std::vector<engine::Ref<Item>> money;
@@ -134,6 +134,7 @@ void CashBoxManager::Prepare(Money total) {
     _target = paid - total;
     box->SetTargetValue(_target);
     screen->Init(total, paid);
+    return true;
 }
 
 void CashBoxManager::Disable() {

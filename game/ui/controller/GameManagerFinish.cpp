@@ -87,6 +87,20 @@ void GameManager::SkipCashBoxGameplay() {
 }
 
 void GameManager::StartCashBoxGameplay() {
+    // A till that is missing or stays passive (unusable banknotes) would keep the camera there
+    // for ever: the order is handed over as with the till switched off.
+    CashBoxManager* cashBox = CashBox();
+    if (cashBox == nullptr) {
+        SkipCashBoxGameplay();
+        return;
+    }
+    const int total = Tovik::Extensions::VectorExtensions::RandomBetween(
+        GameSettings::Instance()->TotalPrice(), false);
+    if (!cashBox->Prepare(total)) {
+        SkipCashBoxGameplay();
+        return;
+    }
+    // The table's items and the room stay as they were until the till really plays.
     if (Table* table = _tableManager ? _tableManager->Table() : nullptr) {
         for (const engine::Ref<Item>& item : table->Items()) {
             if (Item* live = item.get()) {
@@ -97,15 +111,6 @@ void GameManager::StartCashBoxGameplay() {
     if (SingleViewRoom* room = _tableManager ? _tableManager->Room() : nullptr) {
         room->SetGeometryActive(false);
     }
-    CashBoxManager* cashBox = CashBox();
-    if (cashBox == nullptr) {
-        // Without a till the order is handed over as with the till switched off.
-        SkipCashBoxGameplay();
-        return;
-    }
-    const int total = Tovik::Extensions::VectorExtensions::RandomBetween(
-        GameSettings::Instance()->TotalPrice(), false);
-    cashBox->Prepare(total);
     if (cashBoxSubscribed_) {
         cashBox->TargetCompleted.Unsubscribe(cashBoxSubscription_);
     }

@@ -101,7 +101,7 @@ protected:
     void PrepareFirstNoteAbove(Money total) {
         RandomScript script;
         script.Value(Face1);
-        manager_->Prepare(total);
+        EXPECT_TRUE(manager_->Prepare(total));
         EXPECT_EQ(script.drawsLeft(), 0u);
     }
 
@@ -187,7 +187,7 @@ TEST_F(CashBoxManagerTest, UnusableBanknotesLeaveTheTillPassive) {
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
 
         log.Clear();
-        manager_->Prepare(13);
+        EXPECT_FALSE(manager_->Prepare(13));
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
         for (ItemsGenerator* generator : table_->GetItemsGenerators()) {
             EXPECT_FALSE(generator->IsInitialized());

@@ -20,6 +20,8 @@
 #include "game/flow/TablesManager.h"
 #include "game/flow/TargetBoxesManager.h"
 #include "game/items/OrderTray.h"
+#include "game/ui/ContainersCountersManager.h"
+#include "game/ui/CountersContainerBase.h"
 #include "game/ui/VendelHudManager.h"
 
 #include "tests/game/customers/CustomerTestKit.h"
@@ -100,6 +102,13 @@ public:
     int layer = 0;
     int GenerationLayer() const override { return layer; }
     void SetGenerationLayer(int value) override { layer = value; }
+};
+
+/// A counters container without counters: it shows at once and is gone 0.4 s after its hide
+/// starts, so the HUD's hide and rebuild can be timed.
+class EmptyCountersContainer : public CountersContainerBase {
+public:
+    void Init(TargetBox& /*box*/, int /*order*/) override {}
 };
 
 /// Orders made by the test.
@@ -240,7 +249,8 @@ protected:
                                               return std::unique_ptr<ICustomersOrderFactory>(
                                                   std::make_unique<ScriptedFactory>(makeVipOrder_));
                                           }});
-        MakeSound({"_targetCompleted", "_wrongItem", "_successPurchase", "_cashBoxMoneyTap"});
+        MakeSound({"_targetCompleted", "_wrongItem", "_successPurchase", "_cashBoxMoneyTap",
+                   "_goToCashBox"});
         taptic_ = &MakeTaptic();
         a_ = &Template("A", 1);
         b_ = &Template("B", 2);
@@ -299,6 +309,22 @@ protected:
             Pick();
         }
         StepFor(0.6);
+    }
+
+    // Gives the HUD a counters host whose Jointed container holds no counters.
+    ContainersCountersManager& AddCountersHost() {
+        engine::Ref<engine::GameObject> containerTemplate =
+            engine::GameObject::CreateTemplate("Counters");
+        containerTemplate->AddComponent<engine::RectTransform>();
+        auto& container = containerTemplate->AddComponent<EmptyCountersContainer>();
+        engine::Ref<engine::GameObject> object = engine::GameObject::Create("CountersHost");
+        object->transform().SetParent(&hud_->transform(), false);
+        object->AddComponent<engine::RectTransform>();
+        auto& host = object->AddComponent<ContainersCountersManager>();
+        host.SetContainerLinks(
+            {{UIContainerType::Jointed, engine::Ref<CountersContainerBase>(&container)}});
+        hud_->SetContainersCountersManager(&host);
+        return host;
     }
 
     void CompleteAllBoxes() {
