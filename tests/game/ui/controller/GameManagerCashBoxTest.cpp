@@ -64,6 +64,64 @@ protected:
     }
 };
 
+TEST_F(GameManagerCashBoxTest, TillGameRunsFromTheTeleportToTheHandOverAndThePraise) {
+    Boot();
+    PlayToWellDone();
+    const engine::Vector3 atCounter = Customer().transform().localPosition();
+    const std::size_t praiseSounds = PlaysOf("_targetCompleted");
+    const int praiseHaptics = taptic_->Count("success");
+
+    // No advert is available: the till starts as the last well-done screen closes.
+    RecordingScreens::Run(screens_->wellDoneClosed);
+    CashBoxManager* till = manager_->CashBoxIfMade();
+    ASSERT_NE(till, nullptr);
+    EXPECT_GT(till->Target(), 0);
+    const CashBoxTable& table = *till->Table();
+    EXPECT_EQ(camera_->lastBindCamera(), table.GameplayCamera());
+    EXPECT_EQ(PlaysOf("_goToCashBox"), 1u);
+    // The customer steps to the till 0.275 s on, while the camera still moves (0.55 s).
+    StepFor(0.26);
+    EXPECT_EQ(Customer().transform().localPosition(), atCounter);
+    StepFor(0.02);
+    EXPECT_EQ(Customer().transform().localPosition(), atCounter + TillShift);
+    StepFor(0.22);
+    EXPECT_NE(CameraPosition(), PositionOf(table.GameplayCamera()));
+    StepFor(0.06);
+    EXPECT_EQ(CameraPosition(), PositionOf(table.GameplayCamera()));
+    // The order waits at the till until the change is given.
+    StepFor(3.0);
+    EXPECT_TRUE(manager_->IsLevelInProgress());
+    EXPECT_EQ(sdk_.Count("LevelComplete"), 0u);
+
+    // The change is given: the camera turns to the customer in 0.9 s, the hand-over comes
+    // 0.63 s on, the praise at 0.9 s and the result 1.5 s after the hand-over.
+    till->TargetCompleted.Raise(0);
+    EXPECT_EQ(camera_->lastBindCamera(), table.CustomerCamera());
+    StepFor(0.62);
+    EXPECT_TRUE(manager_->IsLevelInProgress());
+    EXPECT_TRUE(manager_->IsInputEnabled());
+    StepFor(0.02);
+    EXPECT_FALSE(manager_->IsLevelInProgress());
+    EXPECT_FALSE(manager_->IsInputEnabled());
+    EXPECT_EQ(sdk_.Count("LevelComplete"), 1u);
+    EXPECT_TRUE(manager_->FinishedOrders().empty());
+    EXPECT_EQ(Customer().targetSetting(), TargetSetting::Sorting);
+    StepFor(0.16);
+    EXPECT_NE(CameraPosition(), PositionOf(table.CustomerCamera()));
+    StepFor(0.08);
+    EXPECT_EQ(PlaysOf("_targetCompleted"), praiseSounds);
+    EXPECT_EQ(taptic_->Count("success"), praiseHaptics);
+    StepFor(0.02);
+    EXPECT_EQ(PlaysOf("_targetCompleted"), praiseSounds + 1);
+    EXPECT_EQ(taptic_->Count("success"), praiseHaptics + 1);
+    EXPECT_EQ(CameraPosition(), PositionOf(table.CustomerCamera()));
+    StepFor(1.22);
+    EXPECT_EQ(screens_->unlockShows, 0);
+    StepFor(0.02);
+    EXPECT_EQ(screens_->unlockShows, 1);
+    EXPECT_TRUE(manager_->IsInputEnabled());
+}
+
 TEST_F(GameManagerCashBoxTest, PassiveTillHandsTheOrderOverAsWithTheTillOff) {
     Boot();
     const char* lists[] = {"[]", "[5, 0, 10]"};
