@@ -3,10 +3,11 @@
 #include <limits>
 
 /// The sane range of each settings value that has one; the settings clamp into it after every
-/// read, the remote configuration included. Counts that size what a table spawns allow about
-/// twice the shipped tuning and stay within what a table holds: the classic table is filled to
-/// forty items by the shipped content, and five kinds of ten plus the day's trash, some seventy
-/// items, still settle on it, while a sixth box would stand outside the view.
+/// read, the remote configuration included. Counts that size what a table spawns allow some
+/// headroom over the shipped tuning and stay within what a table holds: the shipped content
+/// fills the classic table to forty items, and four kinds of six plus the day's trash keep about
+/// that many, while a larger pile pushes items out of the view or buries the wanted ones, and a
+/// longer row of boxes reaches the edges of the view.
 struct GameSettingsLimits {
     template <class T>
     struct Bounds {
@@ -30,12 +31,12 @@ struct GameSettingsLimits {
     static constexpr Bounds<int> ItemsShopPeriod{0, NoMax};
 
     // Kinds of items in one order part, and items of each kind.
-    static constexpr Bounds<int> BoxesInRandomOrder{1, 5};
-    static constexpr Bounds<int> SortingItemsMultiplier{1, 10};
-    // Per kind on a sorting table of two, three or four kinds: some fifty items in all.
-    static constexpr Bounds<int> SortingMultiplicationForTwo{1, 25};
-    static constexpr Bounds<int> SortingMultiplicationForThree{1, 16};
-    static constexpr Bounds<int> SortingMultiplicationForFour{1, 12};
+    static constexpr Bounds<int> BoxesInRandomOrder{1, 4};
+    static constexpr Bounds<int> SortingItemsMultiplier{1, 6};
+    // Per kind on a sorting table of two, three or four kinds: some forty items in all.
+    static constexpr Bounds<int> SortingMultiplicationForTwo{1, 20};
+    static constexpr Bounds<int> SortingMultiplicationForThree{1, 12};
+    static constexpr Bounds<int> SortingMultiplicationForFour{1, 10};
     static constexpr Bounds<int> InsectsSortingCount{0, 10};
     static constexpr Bounds<int> BurgerRandomItems{0, 12};
     static constexpr Bounds<int> BrewRandomItems{0, 10};
@@ -45,7 +46,7 @@ struct GameSettingsLimits {
     static constexpr Bounds<int> JuiceItemsInType{1, 8};
     static constexpr Bounds<int> DrinksTypes{1, 4};
     static constexpr Bounds<int> DrinksMultiplication{1, 6};
-    static constexpr Bounds<int> TotalItemsOnScalesTable{2, 50};
+    static constexpr Bounds<int> TotalItemsOnScalesTable{2, 40};
     static constexpr Bounds<int> TrashRoomItems{1, 10};
     static constexpr Bounds<int> CandyShovelTotal{1, 60};
     // Caps on an order's items: 0 means no cap for burgers and brews; a blender order needs one.

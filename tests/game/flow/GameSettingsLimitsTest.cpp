@@ -43,11 +43,11 @@ TEST_F(GameSettingsLimitsTest, OutOfRangeRemoteValuesAreClampedWithOneWarningEac
         {"_itemsCategoryPrices", R"([{"Category":0,"StartingPrice":-50,"PriceIncrement":10}])",
          R"([{"Category":0,"StartingPrice":0,"PriceIncrement":10}])", "0"},
         // Counts that size what a table spawns; a reversed range is put in order.
-        {"_sortingItemsMultiplier", R"({"x":100000,"y":1000000})", R"({"x":10,"y":10})"},
+        {"_sortingItemsMultiplier", R"({"x":100000,"y":1000000})", R"({"x":6,"y":6})"},
         {"_sortingItemsMultiplier", R"({"x":5,"y":2})", R"({"x":2,"y":5})"},
-        {"_boxesInRandomOrder", R"({"x":0,"y":100})", R"({"x":1,"y":5})"},
+        {"_boxesInRandomOrder", R"({"x":0,"y":100})", R"({"x":1,"y":4})"},
         {"_mainTargetsInComplex", R"({"x":-2,"y":50})", R"({"x":1,"y":6})"},
-        {"_sortingMultiplicationForTwo", R"({"x":10,"y":5000})", R"({"x":10,"y":25})"},
+        {"_sortingMultiplicationForTwo", R"({"x":10,"y":5000})", R"({"x":10,"y":20})"},
         {"_insectsSortingCount", R"({"x":-1,"y":3})", R"({"x":0,"y":3})"},
         {"_juiceItemsInType", R"({"x":0,"y":0})", R"({"x":1,"y":1})"},
         {"_drinksMultiplication", R"({"x":1,"y":99})", R"({"x":1,"y":6})"},
@@ -91,12 +91,12 @@ TEST_F(GameSettingsLimitsTest, DefaultsAndTheEndsOfTheRangesReadWithoutAWarning)
     ASSERT_TRUE(engine::Json::Populate(settings, defaults, engine::Json::Mode::SavedRecord).ok());
     PlexaTools::RemoteConfigUtils::ApplyRemoteConfig(settings, R"({
         "_startingMoney": 0, "_resultMoneyMultiplier": 10, "_resultMoneyReward": 1000000,
-        "_sortingItemsMultiplier": {"x": 10, "y": 10}, "_boxesInRandomOrder": {"x": 1, "y": 5},
+        "_sortingItemsMultiplier": {"x": 6, "y": 6}, "_boxesInRandomOrder": {"x": 1, "y": 4},
         "_mainTargetsInComplex": {"x": 6, "y": 6}, "_minWeightCoef": 0.1, "_icedDrinkOdds": 1,
         "_noMetaGameFor": 100000, "_vipLevelsOnLaunch": -3, "_burgerMaxItemsTotal": 0})");
     EXPECT_TRUE(log.lines().empty());
     EXPECT_EQ(engine::Json::Write(engine::Assets::Create<GameSettings>()), defaults);
-    EXPECT_EQ(settings.SortingItemsMultiplier(), (engine::Vector2Int{10, 10}));
+    EXPECT_EQ(settings.SortingItemsMultiplier(), (engine::Vector2Int{6, 6}));
     EXPECT_EQ(settings.ResultMoneyMultiplier(), 10);
     EXPECT_EQ(settings.VipLevelsOnLaunch(), -3);
 }
@@ -109,7 +109,7 @@ TEST_F(GameSettingsLimitsTest, PartlyAppliedRemoteTextIsClampedToo) {
         settings, R"({"_startingMoney": -1000, "_sortingItemsMultiplier": {"x": 1, "y": 99999},
                       "_candyShovelTotal": "many", "_resultMoneyMultiplier": -3})");
     EXPECT_EQ(settings.StartingMoney(), 0);
-    EXPECT_EQ(settings.SortingItemsMultiplier(), (engine::Vector2Int{1, 10}));
+    EXPECT_EQ(settings.SortingItemsMultiplier(), (engine::Vector2Int{1, 6}));
     EXPECT_EQ(settings.CandyShovelTotal(), 30);
     EXPECT_EQ(settings.ResultMoneyMultiplier(), 3);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Failed to apply remote config. See details below."));
