@@ -19,7 +19,8 @@ public:
     // other keys are ignored), in the text's order. Collections are replaced whole, nested
     // records populated member by member, value types rebuilt. Nothing happens for an empty
     // text or when the object's operating mode lacks Build. A bad text is logged; the members
-    // set before the failing key keep their new values and the game goes on.
+    // set before the failing key keep their new values and the game goes on. The records'
+    // after-reading hooks run either way, so a partly applied text is checked as a whole one is.
     template <class T>
     static void ApplyRemoteConfig(T& config, std::string_view json) {
         if (json.empty() || !AppliesTo(config)) {
@@ -29,6 +30,7 @@ public:
             engine::Json::Populate(config, json, engine::Json::Mode::Remote);
         if (!applied.ok()) {
             ReportFailure(applied.error());
+            engine::Json::AfterReadValue(config);
         }
     }
 

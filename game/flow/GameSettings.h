@@ -302,6 +302,13 @@ public:
 private:
     static int AtLeastOne(int value) { return value < 1 ? 1 : value; }
 
+    // After every read, the remote configuration's included: each value outside its range in
+    // `GameSettingsLimits` is clamped, with one warning naming the key and the value used.
+    void OnAfterRead();
+    void ClampFlowValues();
+    void ClampOrderCounts();
+    void ClampMeasuresAndMoney();
+
     // Remote-configurable (the member table above).
     bool _bannerEnabled = false;
     bool _tweenSafeMode = true;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -50,6 +51,16 @@ struct PlainTuning {
     int _speed = 1;
 
     VENDEL_MEMBERS(PlainTuning, VENDEL_MEMBER(_speed));
+};
+
+/// A configuration that checks itself after reading: a negative speed reads as 0.
+struct CheckedTuning {
+    int _speed = 1;
+    int _lanes = 2;
+
+    void OnAfterRead() { _speed = std::max(_speed, 0); }
+
+    VENDEL_MEMBERS(CheckedTuning, VENDEL_MEMBER(_speed), VENDEL_MEMBER(_lanes));
 };
 
 constexpr const char* FailureLine = "Failed to apply remote config. See details below.";
@@ -166,6 +177,27 @@ TEST(RemoteConfigUtilsTest, OperatingModeWithoutBuildOrEmptyTextChangesNothing) 
         RemoteConfigUtils::ApplyRemoteConfig(tuning, c.json);
         EXPECT_EQ(tuning._startingMoney, c.expectedMoney);
         EXPECT_TRUE(capture.lines().empty());
+    }
+}
+
+// The keys before a failing one stay applied, so they must not escape the record's own checks.
+TEST(RemoteConfigUtilsTest, AfterReadingHookChecksWholeAndPartlyAppliedTexts) {
+    const struct {
+        const char* name;
+        const char* json;
+        int expectedSpeed;
+        int expectedLanes;
+    } cases[] = {
+        {"whole text", R"({"_speed":-5,"_lanes":3})", 0, 3},
+        {"failing after the bad value", R"({"_speed":-5,"_lanes":"x"})", 0, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CheckedTuning tuning;
+        const engine::LogCapture capture;
+        RemoteConfigUtils::ApplyRemoteConfig(tuning, c.json);
+        EXPECT_EQ(tuning._speed, c.expectedSpeed);
+        EXPECT_EQ(tuning._lanes, c.expectedLanes);
     }
 }
 

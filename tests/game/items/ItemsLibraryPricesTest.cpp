@@ -47,8 +47,9 @@ TEST_F(ItemsLibraryPricesTest, PriceIsStartPlusIncrementPerMoneyPurchase) {
 }
 
 TEST_F(ItemsLibraryPricesTest, PriceThatLeavesIntRangeIsNoPrice) {
+    // Negative rows never get this far: the settings read them as 0.
     SetPriceRows(R"([{"Category": 0, "StartingPrice": 2147483647, "PriceIncrement": 1},
-                     {"Category": 1, "StartingPrice": -2147483648, "PriceIncrement": -1},
+                     {"Category": 1, "StartingPrice": 1, "PriceIncrement": 2147483647},
                      {"Category": 2, "StartingPrice": 2147483647, "PriceIncrement": 0}])");
     for (ItemCategory category : {ItemCategory::Fruits, ItemCategory::Veges, ItemCategory::Food}) {
         Save().IncreaseCostStepFor(category);
