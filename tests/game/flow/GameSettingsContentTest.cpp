@@ -7,7 +7,7 @@
 #include "game/flow/GameSaveData.h"
 #include "game/flow/GameSettingsLimits.h"
 #include "game/flow/LevelSetting.h"
-#include "game/flow/controller/GameManager.h"
+#include "game/ui/controller/GameManager.h"
 #include "game/levels/LevelTypes.h"
 
 #include "engine/core/Engine.h"
