@@ -68,11 +68,12 @@ public:
     void ResetDragPlaneShift() { _dragPlaneShift = _defaultDragPlaneShift; }
 
     // Processors
-    // Null while the manager is disabled.
+    // The processor at the active index; a disable keeps the array, so it stays readable (and
+    // configurable) until the next enable makes new ones. Null only before the first enable.
     IDragProcessor* DragProcessor() const;
     Processor activeProcessor() const { return static_cast<Processor>(_activeProcessorIdx); }
-    // Ignored for the active index and one out of range; a processor that has no maker is
-    // refused with one warning and the current one stays.
+    // Ignored for the active index, one out of range and while disabled; a processor that has
+    // no maker is refused with one warning and the current one stays.
     void SetActiveProcessor(int idx);
     // The active processor afterwards (the unchanged one when refused).
     IDragProcessor* SetActiveProcessor(Processor type);

@@ -166,8 +166,10 @@ void MiniShopScreen::OnCloseButtonClick() {
 }
 
 void MiniShopScreen::OnBackButtonPressed(PlexaTools::IBackButtonPressedEventArgs& args) {
+    // A purchase hides the close button but leaves it interactable: the back key then closes
+    // the screen as the next button that took its place does.
     const PlexaButton* close = _closeButton.get();
-    if (!IsActive(close) || !close->interactable() || isClosingInvoked()) {
+    if (close == nullptr || !close->interactable() || isClosingInvoked()) {
         PlexaTools::BackButtonPressedEventArgsExtensions::Suppress(args);
         return;
     }

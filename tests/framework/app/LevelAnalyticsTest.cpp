@@ -163,17 +163,14 @@ TEST_F(LevelAnalyticsTest, ItemTextJoinsPrefixAndId) {
     EXPECT_EQ(Reports(), (Calls{"ItemEvent(chair, , 0, )", "ItemEvent(meta_chair, , 0, )"}));
 }
 
-TEST_F(LevelAnalyticsTest, TutorialStepsMustBeNumbered) {
+TEST_F(LevelAnalyticsTest, TutorialStepsAreReportedByName) {
+    // Whether or not a level is open.
+    analytics.TrackTutorialStep("drag_first_item");
+    analytics.TrackLevelStarted(1, false);
     analytics.TrackTutorialStep("3");
-    EXPECT_EQ(Reports(), Calls{"TutorialStep(main_funnel, 3)"});
-    for (const char* name : {"", "first", "3b"}) {
-        SCOPED_TRACE(name);
-        recorder.Clear();
-        capture.Clear();
-        analytics.TrackTutorialStep(name);
-        EXPECT_TRUE(recorder.calls().empty());
-        EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 1u);
-    }
+    EXPECT_EQ(Reports(), (Calls{"TutorialStep(main_funnel, drag_first_item)", "LevelStart(1)",
+                                "TutorialStep(main_funnel, 3)"}));
+    EXPECT_TRUE(capture.lines().empty());
 }
 
 TEST_F(LevelAnalyticsTest, LogMessageSpeaksInDebugBuildsOnly) {

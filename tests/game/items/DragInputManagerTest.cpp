@@ -387,7 +387,13 @@ TEST_F(DragInputManagerTest, DisablingDeinitialisesTheActiveProcessorAndEnabling
 
     manager.SetEnabled(false);
     EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"magnet.Deinit"}));
-    EXPECT_EQ(manager.DragProcessor(), nullptr);
+    // The array outlives the disable: the active processor is still the one handed out, and a
+    // switch asked now is refused without a call.
+    EXPECT_EQ(manager.DragProcessor(), first);
+    EXPECT_EQ(manager.SetActiveProcessor(Processor::Bow), first);
+    EXPECT_FALSE(
+        manager.Grab(FloatingBall("Apple", Vector3::zero()), Vector3::zero(), Vector3::zero()));
+    EXPECT_TRUE(calls.empty());
 
     manager.SetEnabled(true);
     EXPECT_EQ(manager.activeProcessor(), Processor::TouchPoint);
