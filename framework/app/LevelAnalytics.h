@@ -50,13 +50,13 @@ public:
     }
 
     // State
-    int level() const {
+    int Level() const {
         return _level;
     }
-    int stage() const {
+    int Stage() const {
         return _stage;
     }
-    bool isVipLevel() const {
+    bool IsVipLevel() const {
         return _isVipLevel;
     }
 

@@ -169,7 +169,7 @@ void MiniShopScreen::OnBackButtonPressed(PlexaTools::IBackButtonPressedEventArgs
     // A purchase hides the close button but leaves it interactable: the back key then closes
     // the screen as the next button that took its place does.
     const PlexaButton* close = _closeButton.get();
-    if (close == nullptr || !close->interactable() || isClosingInvoked()) {
+    if (close == nullptr || !close->interactable() || IsClosingInvoked()) {
         PlexaTools::BackButtonPressedEventArgsExtensions::Suppress(args);
         return;
     }
@@ -178,7 +178,7 @@ void MiniShopScreen::OnBackButtonPressed(PlexaTools::IBackButtonPressedEventArgs
 }
 
 void MiniShopScreen::Close(Result result) {
-    if (isClosingInvoked()) {
+    if (IsClosingInvoked()) {
         return;
     }
     ClosingStarted();

@@ -141,7 +141,7 @@ void UnlockOrdersCategoryScreen::AnimateIn(const Input& input) {
 }
 
 void UnlockOrdersCategoryScreen::OnGiftFilled() {
-    if (isClosingInvoked()) {
+    if (IsClosingInvoked()) {
         return;
     }
     SetInputActive(true);
@@ -153,7 +153,7 @@ void UnlockOrdersCategoryScreen::OnGiftFilled() {
 }
 
 void UnlockOrdersCategoryScreen::Close(Result result) {
-    if (isClosingInvoked()) {
+    if (IsClosingInvoked()) {
         return;
     }
     ClosingStarted();

@@ -243,7 +243,7 @@ engine::Routine WellDoneScreen::Spin() {
 }
 
 void WellDoneScreen::Close(Result result) {
-    if (isClosingInvoked()) {
+    if (IsClosingInvoked()) {
         return;
     }
     ClosingStarted();

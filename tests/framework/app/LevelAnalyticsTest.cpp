@@ -46,8 +46,8 @@ TEST_F(LevelAnalyticsTest, StagesOfALevelAreNumberedAndClosedWithIt) {
     EXPECT_EQ(Reports(), (Calls{"LevelStart(5)", "StageStart(sorting, 1)",
                                 "StageComplete(sorting, 1)", "StageStart(sorting_second, 2)",
                                 "StageComplete(sorting_second, 2)", "LevelComplete(5, 0)"}));
-    EXPECT_EQ(analytics.level(), LevelAnalytics::None);
-    EXPECT_EQ(analytics.stage(), LevelAnalytics::None);
+    EXPECT_EQ(analytics.Level(), LevelAnalytics::None);
+    EXPECT_EQ(analytics.Stage(), LevelAnalytics::None);
     EXPECT_TRUE(capture.lines().empty());
 }
 
@@ -87,7 +87,7 @@ TEST_F(LevelAnalyticsTest, LevelOutcomesAsReported) {
         SCOPED_TRACE(c.name);
         recorder.Clear();
         analytics.TrackLevelStarted(c.level, c.isVip);
-        EXPECT_EQ(analytics.isVipLevel(), c.isVip);
+        EXPECT_EQ(analytics.IsVipLevel(), c.isVip);
         analytics.TrackLevelStageStarted("stage");
         if (c.fails) {
             analytics.TrackLevelFailed();
@@ -95,8 +95,8 @@ TEST_F(LevelAnalyticsTest, LevelOutcomesAsReported) {
             analytics.TrackLevelCompleted();
         }
         EXPECT_EQ(Reports(), c.reports);
-        EXPECT_FALSE(analytics.isVipLevel());
-        EXPECT_EQ(analytics.level(), LevelAnalytics::None);
+        EXPECT_FALSE(analytics.IsVipLevel());
+        EXPECT_EQ(analytics.Level(), LevelAnalytics::None);
     }
 }
 
@@ -120,20 +120,20 @@ TEST_F(LevelAnalyticsTest, NumberingAcrossResetsAndReplacedLevels) {
     analytics.TrackLevelStageStarted("a");
     // A new stage while one is open goes on counting without closing it.
     analytics.TrackLevelStageStarted("b");
-    EXPECT_EQ(analytics.stage(), 2);
+    EXPECT_EQ(analytics.Stage(), 2);
     analytics.TrackLevelStageCompleted(true);
     analytics.TrackLevelStageStarted("c");
-    EXPECT_EQ(analytics.stage(), 1);
+    EXPECT_EQ(analytics.Stage(), 1);
     analytics.TrackLevelStageFailed();
     analytics.TrackLevelStageStarted("d");
-    EXPECT_EQ(analytics.stage(), 1);
+    EXPECT_EQ(analytics.Stage(), 1);
 
     // Starting another level replaces the open one silently and leaves the numbering.
     recorder.Clear();
     analytics.TrackLevelStarted(9, false);
     analytics.TrackLevelStageStarted("e");
     EXPECT_EQ(Reports(), (Calls{"LevelStart(9)", "StageStart(e, 2)"}));
-    EXPECT_EQ(analytics.level(), 9);
+    EXPECT_EQ(analytics.Level(), 9);
 }
 
 TEST_F(LevelAnalyticsTest, EmptyStageNameIsRefusedWithTheErrorLine) {
@@ -142,7 +142,7 @@ TEST_F(LevelAnalyticsTest, EmptyStageNameIsRefusedWithTheErrorLine) {
     recorder.Clear();
     analytics.TrackLevelStageStarted("");
     EXPECT_TRUE(recorder.calls().empty());
-    EXPECT_EQ(analytics.stage(), 1);
+    EXPECT_EQ(analytics.Stage(), 1);
     ASSERT_EQ(capture.lines().size(), 1u);
     EXPECT_EQ(capture.lines()[0].level, engine::LogLevel::Error);
     EXPECT_EQ(capture.lines()[0].text, "Trying to log level chunk start without NAME!");

@@ -65,24 +65,24 @@ TEST_F(GameStateHooksTest, ALevelWithoutNumberFollowsTheCompletedCommonLevels) {
 
     AnalyticsHelper::TrackLevelStarted(-1, false);
     AnalyticsHelper::TrackLevelStageStarted("sorting");
-    EXPECT_EQ(AnalyticsHelper::level(), 5);
-    EXPECT_EQ(AnalyticsHelper::stage(), 1);
+    EXPECT_EQ(AnalyticsHelper::Level(), 5);
+    EXPECT_EQ(AnalyticsHelper::Stage(), 1);
 
     AnalyticsHelper::TrackLevelCompleted();
     ASSERT_FALSE(recorder.calls().empty());
     EXPECT_EQ(recorder.calls().front().call, "LevelStart");
     EXPECT_EQ(recorder.calls().front().arguments, std::vector<std::string>{"5"});
-    EXPECT_EQ(AnalyticsHelper::level(), -1);
-    EXPECT_EQ(AnalyticsHelper::stage(), -1);
+    EXPECT_EQ(AnalyticsHelper::Level(), -1);
+    EXPECT_EQ(AnalyticsHelper::Stage(), -1);
 }
 
 TEST_F(GameStateHooksTest, ANewRunStartsWithNoLevelOpen) {
     InstallSettings("{}");
     AnalyticsHelper::TrackLevelStarted(3, true);
-    ASSERT_EQ(AnalyticsHelper::level(), 3);
+    ASSERT_EQ(AnalyticsHelper::Level(), 3);
     Relaunch();
-    EXPECT_EQ(AnalyticsHelper::level(), -1);
-    EXPECT_FALSE(AnalyticsHelper::isVipLevel());
+    EXPECT_EQ(AnalyticsHelper::Level(), -1);
+    EXPECT_FALSE(AnalyticsHelper::IsVipLevel());
 }
 
 TEST_F(GameStateHooksTest, BannerShiftMovesAlongTheCameraAxesAndBack) {

@@ -160,11 +160,11 @@ TEST_F(UnlockOrdersCategoryScreenTest, NextClosesAndPutsTheMoneyCounterBack) {
     engine::LogCapture capture;  // the counter has no icon
     engine::Canvas& money = MakeHudMoneyCounter();
     Open(Progressing(0.0f, 0.5f));
-    EXPECT_EQ(money.sortingOrder(), PlexaTools::UI::CurrencyControl::OnTopSorting);
+    EXPECT_EQ(money.sortingOrder(), PlexaTools::UI::CurrencyControl::InitialOnTopSorting);
     StepFor(2.0);
     Click(built.panel.next);
     ASSERT_NE(Current(), nullptr);
-    EXPECT_TRUE(Current()->isClosingInvoked());
+    EXPECT_TRUE(Current()->IsClosingInvoked());
     // Panel out from 0.1 s (0.17 s for the next button, 0.24 s for the figures), then the back
     // fades for 0.6 s.
     StepFor(0.75);
@@ -172,7 +172,7 @@ TEST_F(UnlockOrdersCategoryScreenTest, NextClosesAndPutsTheMoneyCounterBack) {
     StepFor(0.375);
     EXPECT_EQ(Current(), nullptr);
     EXPECT_EQ(closed, 1);
-    EXPECT_EQ(money.sortingOrder(), PlexaTools::UI::CurrencyControl::DefaultSorting);
+    EXPECT_EQ(money.sortingOrder(), PlexaTools::UI::CurrencyControl::InitialDefaultSorting);
 }
 
 TEST_F(UnlockOrdersCategoryScreenTest, BackKeyClosesOnlyWhenThePanelTakesInput) {
@@ -186,12 +186,12 @@ TEST_F(UnlockOrdersCategoryScreenTest, BackKeyClosesOnlyWhenThePanelTakesInput) 
     BackPress during;
     screen->OnBackButtonPressed(during);
     EXPECT_EQ(during.result, PlexaTools::BackButtonPressedEventResult::Suppress);
-    EXPECT_FALSE(screen->isClosingInvoked());
+    EXPECT_FALSE(screen->IsClosingInvoked());
     StepFor(2.0);
     BackPress after;
     screen->OnBackButtonPressed(after);
     EXPECT_EQ(after.result, PlexaTools::BackButtonPressedEventResult::Hold);
-    EXPECT_TRUE(screen->isClosingInvoked());
+    EXPECT_TRUE(screen->IsClosingInvoked());
 }
 
 TEST_F(UnlockOrdersCategoryScreenTest, MissingRewardHidesThePanelAndBannerLiftsIt) {

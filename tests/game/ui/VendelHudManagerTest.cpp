@@ -237,9 +237,9 @@ TEST_F(VendelHudManagerTest, MoneyControlGoesOnTopAndBack) {
     engine::Canvas& canvas = money->gameObject().AddComponent<engine::Canvas>();
     money->SetChildCanvas(&canvas);
     hud->SetMoneyControlOnTop(true);
-    EXPECT_EQ(canvas.sortingOrder(), money->onTopSorting());
+    EXPECT_EQ(canvas.sortingOrder(), money->OnTopSorting());
     hud->SetMoneyControlOnTop(false);
-    EXPECT_EQ(canvas.sortingOrder(), money->defaultSorting());
+    EXPECT_EQ(canvas.sortingOrder(), money->DefaultSorting());
 }
 
 TEST_F(VendelHudManagerTest, ProgressBarShowsOnceAndHidesWithItsCallback) {

@@ -157,7 +157,7 @@ TEST_F(WellDoneScreenTest, BoxIsFilmedOnTheUiLayerAndGoesBackAfterTheClose) {
     EXPECT_TRUE(screen->inputActive());
 
     Click(built.next);
-    EXPECT_TRUE(screen->isClosingInvoked());
+    EXPECT_TRUE(screen->IsClosingInvoked());
     StepFor(0.5);
     EXPECT_FALSE(screen->IsSpinning());
     StepFor(0.25);
@@ -190,7 +190,7 @@ TEST_F(WellDoneScreenTest, RewardPanelReplacesTheNextButtonAndClosesTheScreen) {
         ASSERT_NE(screen, nullptr);
         EXPECT_FALSE(Active(built.next));
         EXPECT_TRUE(Active(built.panel.control));
-        EXPECT_EQ(money.sortingOrder(), PlexaTools::UI::CurrencyControl::OnTopSorting);
+        EXPECT_EQ(money.sortingOrder(), PlexaTools::UI::CurrencyControl::InitialOnTopSorting);
         const auto* rect = built.panel.control->gameObject().GetComponent<engine::RectTransform>();
         EXPECT_FLOAT_EQ(rect->anchoredPosition().y, c.lift);
         EXPECT_EQ(payments.baseDelays.size(), 1u);
@@ -198,7 +198,7 @@ TEST_F(WellDoneScreenTest, RewardPanelReplacesTheNextButtonAndClosesTheScreen) {
         Click(built.panel.next);
         StepFor(1.5);
         EXPECT_EQ(closed, 1);
-        EXPECT_EQ(money.sortingOrder(), PlexaTools::UI::CurrencyControl::DefaultSorting);
+        EXPECT_EQ(money.sortingOrder(), PlexaTools::UI::CurrencyControl::InitialDefaultSorting);
     }
 }
 

@@ -40,9 +40,9 @@ TEST_F(GameManagerCycleTest, FirstLaunchPaysStartingMoneyAndOpensTheStartScreen)
     // No developer panel: one finger drives the game.
     EXPECT_FALSE(engine::Input::multiTouchEnabled());
     Tovik::SoundTovikger::SoundTovikger& sound = *Tovik::SoundTovikger::SoundTovikger::Instance();
-    EXPECT_FLOAT_EQ(sound.masterVolume(), GameManager::MasterVolume);
-    EXPECT_FLOAT_EQ(sound.sfxVolume(), GameManager::SFXVolume);
-    EXPECT_FLOAT_EQ(sound.bgmVolume(), GameManager::BGMVolume);
+    EXPECT_FLOAT_EQ(sound.MasterVolume(), GameManager::MasterVolume);
+    EXPECT_FLOAT_EQ(sound.SfxVolume(), GameManager::SFXVolume);
+    EXPECT_FLOAT_EQ(sound.BgmVolume(), GameManager::BGMVolume);
     // The scenery table waits behind the start screen.
     EXPECT_EQ(tables_->LoadedTableIdx(), static_cast<int>(TargetSetting::BaseBoxes));
 }
