@@ -221,7 +221,7 @@ void ItemsShopScreen::StopButtonBounce() {
 void ItemsShopScreen::OnBackButtonPressed(PlexaTools::IBackButtonPressedEventArgs& args) {
     const PlexaButton* noThanks = _noThanksButton.get();
     const bool noThanksReady = IsActive(noThanks) && noThanks->interactable();
-    if (!inputActive() || (!_isViewMode && !noThanksReady)) {
+    if (!IsInputActive() || (!_isViewMode && !noThanksReady)) {
         PlexaTools::BackButtonPressedEventArgsExtensions::Suppress(args);
         return;
     }

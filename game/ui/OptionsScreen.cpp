@@ -154,7 +154,7 @@ void OptionsScreen::OnGdprButtonClicked() {
 }
 
 void OptionsScreen::OnBackButtonPressed(PlexaTools::IBackButtonPressedEventArgs& args) {
-    if (!inputActive()) {
+    if (!IsInputActive()) {
         PlexaTools::BackButtonPressedEventArgsExtensions::Suppress(args);
         return;
     }

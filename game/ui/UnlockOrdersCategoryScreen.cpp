@@ -201,7 +201,7 @@ void UnlockOrdersCategoryScreen::Close(Result result) {
 void UnlockOrdersCategoryScreen::OnBackButtonPressed(
     PlexaTools::IBackButtonPressedEventArgs& args) {
     const RewardControl* panel = _rewardControl.get();
-    if (!inputActive() || panel == nullptr || !panel->IsInteractable()) {
+    if (!IsInputActive() || panel == nullptr || !panel->IsInteractable()) {
         PlexaTools::BackButtonPressedEventArgsExtensions::Suppress(args);
         return;
     }

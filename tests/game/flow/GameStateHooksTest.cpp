@@ -98,12 +98,12 @@ TEST_F(GameStateHooksTest, BannerShiftMovesAlongTheCameraAxesAndBack) {
     CameraBannerHotfix& hotfix = holder.AddComponent<CameraBannerHotfix>();
     hotfix._camera = &camera;
     holder.SetActive(true);
-    EXPECT_FALSE(hotfix.isFixed());
+    EXPECT_FALSE(hotfix.IsFixed());
     EXPECT_TRUE(engine::test::Near(cameraObject.transform().position(), {1.0f, 2.0f, 3.0f}));
 
     settings.SetIsBannerEnabled(true);
     hotfix.FixCamera();
-    EXPECT_TRUE(hotfix.isFixed());
+    EXPECT_TRUE(hotfix.IsFixed());
     EXPECT_TRUE(engine::test::Near(cameraObject.transform().position(), {-0.2f, 1.7f, 3.0f}));
 
     // A second call with the same switch changes nothing.
@@ -112,7 +112,7 @@ TEST_F(GameStateHooksTest, BannerShiftMovesAlongTheCameraAxesAndBack) {
 
     settings.SetIsBannerEnabled(false);
     hotfix.FixCamera();
-    EXPECT_FALSE(hotfix.isFixed());
+    EXPECT_FALSE(hotfix.IsFixed());
     EXPECT_TRUE(engine::test::Near(cameraObject.transform().position(), {1.0f, 2.0f, 3.0f}));
 }
 

@@ -98,9 +98,9 @@ protected:
 TEST_F(UnlockOrdersCategoryScreenTest, ProgressBelowOneFillsTheGiftAndShowsTheRewardAtOnce) {
     UnlockOrdersCategoryScreen* screen = Open(Progressing(0.25f, 0.5f));
     ASSERT_NE(screen, nullptr);
-    EXPECT_TRUE(screen->inputActive());
+    EXPECT_TRUE(screen->IsInputActive());
     EXPECT_EQ(built.gift.label->Text()->text(), "25%");
-    EXPECT_FLOAT_EQ(screen->giftProgress(), 0.75f);
+    EXPECT_FLOAT_EQ(screen->GiftProgress(), 0.75f);
     EXPECT_TRUE(Active(built.gift.control));
     EXPECT_FALSE(Active(built.announcer));
     // The panel went in with the screen: figures at 0.2 s, coins after their 0.6 s show.
@@ -112,14 +112,14 @@ TEST_F(UnlockOrdersCategoryScreenTest, ProgressBelowOneFillsTheGiftAndShowsTheRe
     EXPECT_EQ(built.gift.label->Text()->text(), "75%");
     EXPECT_FALSE(built.gift.control->IsSpinning());
     EXPECT_TRUE(built.gift.name->text().empty());
-    EXPECT_TRUE(screen->inputActive());
+    EXPECT_TRUE(screen->IsInputActive());
 }
 
 TEST_F(UnlockOrdersCategoryScreenTest, CompletingTheCategoryLocksInputUntilTheGiftHasPlayed) {
     engine::LogCapture capture;
     UnlockOrdersCategoryScreen* screen = Open(Progressing(0.8f, 0.3f));
     ASSERT_NE(screen, nullptr);
-    EXPECT_FALSE(screen->inputActive());
+    EXPECT_FALSE(screen->IsInputActive());
     EXPECT_FALSE(Active(built.panel.next));
     EXPECT_TRUE(payments.baseDelays.empty());
 
@@ -129,13 +129,13 @@ TEST_F(UnlockOrdersCategoryScreenTest, CompletingTheCategoryLocksInputUntilTheGi
 
     // Fill ends at 1.2 s: the effects run, and 0.3 s later the panel comes in.
     StepFor(1.25);
-    EXPECT_FALSE(screen->inputActive());
+    EXPECT_FALSE(screen->IsInputActive());
     EXPECT_EQ(built.gift.label->Text()->text(), "100%");
     EXPECT_FALSE(built.gift.control->IsSpinning());
     StepFor(0.375);
     // The spin follows the size punch.
     EXPECT_TRUE(built.gift.control->IsSpinning());
-    EXPECT_TRUE(screen->inputActive());
+    EXPECT_TRUE(screen->IsInputActive());
     EXPECT_TRUE(Active(built.panel.next));
     ASSERT_EQ(payments.baseDelays.size(), 1u);
     EXPECT_FLOAT_EQ(payments.baseDelays[0], 0.7f);
@@ -153,7 +153,7 @@ TEST_F(UnlockOrdersCategoryScreenTest, NoLockedCategoryPraisesAndShowsThePanel) 
     EXPECT_TRUE(Active(built.announcer));
     EXPECT_EQ(payments.baseDelays.size(), 1u);
     StepFor(0.25);
-    EXPECT_EQ(built.announcer->text()->text(), "Great!");
+    EXPECT_EQ(built.announcer->Text()->text(), "Great!");
 }
 
 TEST_F(UnlockOrdersCategoryScreenTest, NextClosesAndPutsTheMoneyCounterBack) {

@@ -137,7 +137,7 @@ TEST_F(WellDoneScreenTest, BoxIsFilmedOnTheUiLayerAndGoesBackAfterTheClose) {
     EXPECT_EQ(box.transform().GetChild(0)->gameObject().layer(), Layers::Ui3Dto2D);
     EXPECT_EQ(built.title->text(), "BURGER");
     EXPECT_EQ(built.camera->transform().localPosition(), (engine::Vector3{0.0f, 0.75f, 0.0f}));
-    engine::RenderTexture* texture = screen->renderTexture();
+    engine::RenderTexture* texture = screen->RenderTexture();
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->descriptor().width, 300);
     EXPECT_EQ(texture->descriptor().height, 200);
@@ -149,12 +149,12 @@ TEST_F(WellDoneScreenTest, BoxIsFilmedOnTheUiLayerAndGoesBackAfterTheClose) {
     EXPECT_TRUE(screen->IsSpinning());
 
     // Input opens once the box has grown in: 0.1 s wait plus 0.4 s.
-    EXPECT_FALSE(screen->inputActive());
+    EXPECT_FALSE(screen->IsInputActive());
     BackPress early;
     screen->OnBackButtonPressed(early);
     EXPECT_EQ(early.result, PlexaTools::BackButtonPressedEventResult::Suppress);
     StepFor(0.5);
-    EXPECT_TRUE(screen->inputActive());
+    EXPECT_TRUE(screen->IsInputActive());
 
     Click(built.next);
     EXPECT_TRUE(screen->IsClosingInvoked());
@@ -236,7 +236,7 @@ TEST_F(WellDoneScreenTest, LiquidsJoinTheScreenCameraOnlyWhenRealisticAndPaired)
         WellDoneScreen* screen = Open(input);
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(fluidCalls, c.expected);
-        EXPECT_EQ(screen->fluidsModule() != nullptr, !c.expected.empty());
+        EXPECT_EQ(screen->FluidsModule() != nullptr, !c.expected.empty());
     }
 }
 

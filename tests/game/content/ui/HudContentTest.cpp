@@ -174,8 +174,8 @@ TEST_F(HudContentTest, EffectsAndPopupsFindTheirTemplates) {
     UITipAnnouncer* wrong = UITipAnnouncer::CreateWrongTipAnnouncer({}, nullptr, 0.0f);
     ASSERT_NE(right, nullptr);
     ASSERT_NE(wrong, nullptr);
-    EXPECT_EQ(right->text()->text().front(), '+');
-    EXPECT_EQ(wrong->text()->text().front(), '-');
+    EXPECT_EQ(right->Text()->text().front(), '+');
+    EXPECT_EQ(wrong->Text()->text().front(), '-');
 
     // The authored coins fly into the counter, which arrives at the new money.
     hud.SetCurrency(PlexaTools::Currencies::Bucks, 100, 0.0f);

@@ -53,7 +53,7 @@ TEST_F(GameManagerCycleTest, StartUpStopsWithoutTheGamesHud) {
     EXPECT_TRUE(log_.Contains(engine::LogLevel::Error,
                               "HUD Manager used in project is NOT a VendelHudManager! PLS FIX!"));
     EXPECT_EQ(screens_->startShows, 0);
-    EXPECT_TRUE(queue_->customers().empty());
+    EXPECT_TRUE(queue_->Customers().empty());
     EXPECT_EQ(manager_->CurrentComplexOrder(), nullptr);
 }
 
@@ -122,7 +122,7 @@ TEST_F(GameManagerCycleTest, OnePartOrderRunsFromThePicksToTheNextStartScreen) {
     EXPECT_FALSE(manager_->IsLevelInProgress());
     EXPECT_FALSE(manager_->IsInputEnabled());
     EXPECT_TRUE(manager_->FinishedOrders().empty());
-    EXPECT_EQ(Customer().targetSetting(), TargetSetting::Sorting);
+    EXPECT_EQ(Customer().CurrentTargetSetting(), TargetSetting::Sorting);
     EXPECT_EQ(sdk_.Count("LevelComplete"), 1u);
     Customer().OnCarryFinish();
     StepFor(1.5);

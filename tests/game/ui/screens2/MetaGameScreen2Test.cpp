@@ -122,7 +122,7 @@ TEST_F(MetaGameScreen2Test, CloseButtonAndBackKeyCloseItOnce) {
         Restart();
         closed = 0;
         MetaGameScreen2& screen = Show();
-        EXPECT_TRUE(screen.inputActive());
+        EXPECT_TRUE(screen.IsInputActive());
         if (c.backKey) {
             EXPECT_EQ(PressBack(screen), BackButtonPressedEventResult::Hold);
         } else {
