@@ -135,7 +135,7 @@ PlexaTools::UI::CurrencyControl& BuildMoney(engine::GameObject& hud) {
     // Its own canvas lets the reward screens lift it above themselves.
     auto& canvas = money.AddComponent<engine::Canvas>();
     canvas.SetOverrideSorting(true);
-    canvas.SetSortingOrder(PlexaTools::UI::CurrencyControl::DefaultSorting);
+    canvas.SetSortingOrder(PlexaTools::UI::CurrencyControl::InitialDefaultSorting);
     auto& control = money.AddComponent<PlexaTools::UI::CurrencyControl>();
     control.SetChildCanvas(&canvas);
     engine::GameObject& body = Stretched(money, "Body");
@@ -186,7 +186,7 @@ MenuBoardItem& BuildMenuItem(engine::GameObject& panel, int index) {
     option.SetParts(&placement, &sprite, &name, {face});
 
     auto& item = go.AddComponent<MenuBoardItem>();
-    item.SetParts(button.group(), &option, &button);
+    item.SetParts(button.Group(), &option, &button);
     return item;
 }
 

@@ -47,8 +47,10 @@ public:
     static void StageFail(std::string_view stage, int number);
 
     // Analytics: events.
-    static void CustomEvent(std::string_view name, std::string_view a, std::string_view b);
-    static void TutorialStep(std::string_view tutorial, int step);
+    // Custom events carry two whole numbers, written to the line as numbers.
+    static void CustomEvent(std::string_view name, int a, int b);
+    // A step is named, not numbered.
+    static void TutorialStep(std::string_view tutorial, std::string_view step);
     static void ItemEvent(std::string_view name, std::string_view category, int amount,
                           std::string_view currencyKind);
     static void SoftCurrencyIncome(int amount, int balanceBefore, std::string_view placement);

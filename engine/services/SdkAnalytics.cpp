@@ -93,13 +93,13 @@ void Sdk::StageFail(std::string_view stage, int number) {
     TrackStage("StageFail", "stage_fail", stage, number);
 }
 
-void Sdk::CustomEvent(std::string_view name, std::string_view a, std::string_view b) {
-    Track("CustomEvent", {std::string(name), std::string(a), std::string(b)}, "custom",
+void Sdk::CustomEvent(std::string_view name, int a, int b) {
+    Track("CustomEvent", {std::string(name), Text(a), Text(b)}, "custom",
           {{"name", name}, {"a", a}, {"b", b}});
 }
 
-void Sdk::TutorialStep(std::string_view tutorial, int step) {
-    Track("TutorialStep", {std::string(tutorial), Text(step)}, "tutorial_step",
+void Sdk::TutorialStep(std::string_view tutorial, std::string_view step) {
+    Track("TutorialStep", {std::string(tutorial), std::string(step)}, "tutorial_step",
           {{"tutorial", tutorial}, {"step", step}});
 }
 

@@ -30,11 +30,11 @@ public:
               std::function<void()> callback);
 
     // Authored; each change updates the view, as the editor does.
-    engine::Image* image() const { return _image.get(); }
+    engine::Image* Image() const { return _image.get(); }
     void SetImage(engine::Image* value);
-    engine::AspectRatioFitter* fitter() const { return _fitter.get(); }
+    engine::AspectRatioFitter* Fitter() const { return _fitter.get(); }
     void SetFitter(engine::AspectRatioFitter* value);
-    engine::Sprite* sprite() const { return _sprite.get(); }
+    engine::Sprite* Sprite() const { return _sprite.get(); }
     void SetSprite(engine::Sprite* value);
 
 protected:

@@ -48,7 +48,7 @@ public:
     void PropagateBackButtonPressed();
 
     // Top last.
-    const std::vector<Entity>& entities() const { return _entities; }
+    const std::vector<Entity>& Entities() const { return _entities; }
 
     /// Only `Instance()` can make a controller.
     class ConstructionKey {

@@ -15,7 +15,7 @@ public:
     bool IsTouchEnabled() const override;
 
     // Authored
-    engine::EventSystem* eventSystem() const { return _eventSystem.get(); }
+    engine::EventSystem* EventSystem() const { return _eventSystem.get(); }
     void SetEventSystem(engine::EventSystem* value) { _eventSystem = engine::Ref(value); }
 
 private:

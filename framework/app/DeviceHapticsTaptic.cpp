@@ -79,6 +79,6 @@ void DeviceHapticsTaptic::PlayAHAP(const HapticWaveForm& asset) {
             "DeviceHapticsTaptic::PlayAHAP: the haptics service is not a "
             "DeviceHapticsTaptic");
     }
-    device->PlayAHAP(asset.pattern(), engine::Impact::Success, asset.androidPattern(),
-                     asset.androidAmplitudes());
+    device->PlayAHAP(asset.Pattern(), engine::Impact::Success, asset.AndroidPattern(),
+                     asset.AndroidAmplitudes());
 }

@@ -18,9 +18,9 @@ public:
           _androidPattern(std::move(androidPattern)),
           _androidAmplitudes(std::move(androidAmplitudes)) {}
 
-    const std::string& pattern() const { return _pattern; }
-    const std::vector<std::int64_t>& androidPattern() const { return _androidPattern; }
-    const std::vector<int>& androidAmplitudes() const { return _androidAmplitudes; }
+    const std::string& Pattern() const { return _pattern; }
+    const std::vector<std::int64_t>& AndroidPattern() const { return _androidPattern; }
+    const std::vector<int>& AndroidAmplitudes() const { return _androidAmplitudes; }
 
     VENDEL_MEMBERS(HapticWaveForm, VENDEL_MEMBER(_pattern), VENDEL_MEMBER(_androidPattern),
                    VENDEL_MEMBER(_androidAmplitudes));

@@ -2,7 +2,6 @@
 
 #include "engine/services/Sdk.h"
 
-#include <charconv>
 #include <string>
 #include <utility>
 
@@ -87,19 +86,11 @@ void LevelAnalytics::TrackWrongOrder() {
     if (_level < 0 || _stage < 0) {
         return;
     }
-    engine::Sdk::CustomEvent("wrong_order", std::to_string(_level), std::to_string(_stage));
+    engine::Sdk::CustomEvent("wrong_order", _level, _stage);
 }
 
 void LevelAnalytics::TrackTutorialStep(std::string_view name) {
-    int step = 0;
-    const char* end = name.data() + name.size();
-    const auto [stop, error] = std::from_chars(name.data(), end, step);
-    if (name.empty() || error != std::errc() || stop != end) {
-        engine::Log::Warning("LevelAnalytics: tutorial step '" + std::string(name) +
-                             "' is not a step number; not reported");
-        return;
-    }
-    engine::Sdk::TutorialStep(TutorialName, step);
+    engine::Sdk::TutorialStep(TutorialName, name);
 }
 
 void LevelAnalytics::TrackItem(std::string_view itemId, std::string_view prefix) {

@@ -37,8 +37,7 @@ public:
 
     // With a level and a stage open: "wrong_order" with the level and stage numbers.
     void TrackWrongOrder();
-    // A step of the tutorial "main_funnel". The SDK numbers steps, so the name must be a whole
-    // number; any other name is refused with one warning.
+    // A step of the tutorial "main_funnel", reported by its name.
     void TrackTutorialStep(std::string_view name);
     // The item text is prefix + "_" + itemId, or itemId alone without a prefix.
     void TrackItem(std::string_view itemId, std::string_view prefix);
@@ -51,13 +50,13 @@ public:
     }
 
     // State
-    int level() const {
+    int Level() const {
         return _level;
     }
-    int stage() const {
+    int Stage() const {
         return _stage;
     }
-    bool isVipLevel() const {
+    bool IsVipLevel() const {
         return _isVipLevel;
     }
 

@@ -55,7 +55,7 @@ engine::Secret<std::string> OstrelKitApp::APP_KEY_ANDROID() {
     }
     const std::string asset(SettingsAssetName);
     if (const Settings* settings = engine::Resources::Load<Settings>(asset)) {
-        return Checked(settings->appKeyAndroid(), "the settings asset '" + asset + "'");
+        return Checked(settings->AppKeyAndroid(), "the settings asset '" + asset + "'");
     }
     return {};
 }

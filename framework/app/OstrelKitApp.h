@@ -19,7 +19,7 @@ public:
     /// Where the build's default key lives: `{"APP_KEY_ANDROID": "<seven lower-case letters>"}`.
     class Settings : public engine::Object {
     public:
-        const std::string& appKeyAndroid() const { return _appKeyAndroid; }
+        const std::string& AppKeyAndroid() const { return _appKeyAndroid; }
 
         VENDEL_MEMBERS(Settings, VENDEL_KEYED_MEMBER("APP_KEY_ANDROID", _appKeyAndroid));
 

@@ -34,7 +34,7 @@ public:
     OstrelKitLogLevel LogLevel() const { return _logLevelInBuild; }
 
     // Made in memory because the resource was missing.
-    bool created() const { return _created; }
+    bool Created() const { return _created; }
 
     VENDEL_MEMBERS(OstrelKitSettings, VENDEL_MEMBER(_autoCreateOstrelKitUI),
                    VENDEL_MEMBER(_autoCreateOstrelKitBanner), VENDEL_MEMBER(_canvasSortingOrder),

@@ -14,7 +14,7 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
-    int lastSaveFrame() const { return _lastSaveFrame; }
+    int LastSaveFrame() const { return _lastSaveFrame; }
 
 private:
     int _lastSaveFrame = -1;

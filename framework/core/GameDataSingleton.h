@@ -46,7 +46,7 @@ public:
         return engine::Json::Populate(static_cast<T&>(*this), text, engine::Json::Mode::Remote);
     }
 
-    const std::string& identifier() const { return _identifier; }
+    const std::string& Identifier() const { return _identifier; }
 
 protected:
     GameDataSingleton() = default;

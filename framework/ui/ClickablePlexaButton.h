@@ -21,7 +21,7 @@ public:
     void OnPointerUp(engine::PointerEventData& eventData) override;
 
     // Authored
-    float pressedHeight() const { return _pressedHeight; }
+    float PressedHeight() const { return _pressedHeight; }
     void SetPressedHeight(float value) { _pressedHeight = value; }
 
 private:

@@ -19,8 +19,8 @@ namespace PlexaTools::UI {
 /// One currency on screen: its icon and an amount that can count up or down.
 class CurrencyControl : public engine::Behaviour {
 public:
-    static constexpr int DefaultSorting = 50;
-    static constexpr int OnTopSorting = 100;
+    static constexpr int InitialDefaultSorting = 50;
+    static constexpr int InitialOnTopSorting = 100;
 
     // The currency's icon, and `value` shown at once.
     void Init(const ICurrency& currency, std::int64_t value);
@@ -36,16 +36,15 @@ public:
     engine::Image* Image() const { return _icon.get(); }
 
     // Authored
-    engine::Image* icon() const { return _icon.get(); }
     void SetIcon(engine::Image* value) { _icon = value; }
-    UiIntTextValue* valueText() const { return _value.get(); }
+    UiIntTextValue* ValueText() const { return _value.get(); }
     void SetValueText(UiIntTextValue* value) { _value = value; }
     void SetRoot(engine::RectTransform* value) { _root = value; }
-    engine::Canvas* childCanvas() const { return _childCanvas.get(); }
+    engine::Canvas* ChildCanvas() const { return _childCanvas.get(); }
     void SetChildCanvas(engine::Canvas* value) { _childCanvas = value; }
-    int defaultSorting() const { return _defaultSorting; }
+    int DefaultSorting() const { return _defaultSorting; }
     void SetDefaultSorting(int value) { _defaultSorting = value; }
-    int onTopSorting() const { return _onTopSorting; }
+    int OnTopSorting() const { return _onTopSorting; }
     void SetOnTopSorting(int value) { _onTopSorting = value; }
 
     void Awake() override;
@@ -55,8 +54,8 @@ private:
     engine::Ref<UiIntTextValue> _value;
     engine::Ref<engine::RectTransform> _root;
     engine::Ref<engine::Canvas> _childCanvas;
-    int _defaultSorting = DefaultSorting;
-    int _onTopSorting = OnTopSorting;
+    int _defaultSorting = InitialDefaultSorting;
+    int _onTopSorting = InitialOnTopSorting;
 
     // Run-time state
     engine::Ref<engine::RectTransform> _rectTransform;

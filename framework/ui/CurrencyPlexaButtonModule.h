@@ -30,16 +30,16 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    bool bought() const { return _bought; }
+    bool IsBought() const { return _bought; }
 
     // Authored
-    bool isAutoCharge() const { return _isAutoCharge; }
+    bool IsAutoCharge() const { return _isAutoCharge; }
     void SetIsAutoCharge(bool value) { _isAutoCharge = value; }
-    bool isOneTimePurchase() const { return _isOneTimePurchase; }
+    bool IsOneTimePurchase() const { return _isOneTimePurchase; }
     void SetIsOneTimePurchase(bool value) { _isOneTimePurchase = value; }
     void SetIcon(engine::Image* value) { _icon = value; }
     void SetCostText(engine::Text* value) { _costText = value; }
-    const std::string& placement() const { return _placement; }
+    const std::string& Placement() const { return _placement; }
     void SetPlacement(std::string value) { _placement = std::move(value); }
 
 protected:

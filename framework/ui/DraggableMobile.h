@@ -22,7 +22,7 @@ public:
     void OnApplicationPause(bool pausing) override;
 
     // The pointer data of the drag in progress, or null.
-    engine::PointerEventData* activeDrag() const { return _activeDrag.get(); }
+    engine::PointerEventData* ActiveDrag() const { return _activeDrag.get(); }
 
 private:
     engine::Ref<engine::PointerEventData> _activeDrag;

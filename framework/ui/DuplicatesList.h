@@ -46,7 +46,8 @@ public:
 
 protected:
     // Keeps `total` items, calling `initItemFunc(item, index)` for each, the template first or,
-    // with `isFirstItemProcessedLast`, last. Below 1 only the template stays, hidden.
+    // with `isFirstItemProcessedLast`, last. Below 1 only the template stays, hidden. Clones
+    // take the template's active state.
     void Init(int total, const std::function<void(T&, int)>& initItemFunc,
               bool isFirstItemProcessedLast) {
         T* templateItem = _items.empty() ? nullptr : _items.front().get();
@@ -54,8 +55,17 @@ protected:
             engine::Log::Error(gameObject().name() + ": Duplicates List has no item to clone from");
             return;
         }
-        // The template stays, so a later call still has something to clone.
-        templateItem->gameObject().SetActive(total >= 1);
+        // Below 1 the template stays, hidden, so a later call still has something to clone; it
+        // shows again only when this list hid it, so one authored inactive stays inactive.
+        if (total < 1) {
+            if (templateItem->gameObject().activeSelf()) {
+                templateItem->gameObject().SetActive(false);
+                templateHidden_ = true;
+            }
+        } else if (templateHidden_) {
+            templateItem->gameObject().SetActive(true);
+            templateHidden_ = false;
+        }
         if (initItemFunc && !isFirstItemProcessedLast && total >= 1) {
             initItemFunc(*templateItem, 0);
         }
@@ -87,6 +97,7 @@ protected:
 
 private:
     Items _items;
+    bool templateHidden_ = false;
 };
 
 }  // namespace PlexaTools::UI

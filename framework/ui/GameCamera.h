@@ -38,14 +38,14 @@ public:
     static float CalculateHorizontalFov(float vFov, float aspect);
 
     // Authored
-    float referenceWidth() const { return _referenceWidth; }
+    float ReferenceWidth() const { return _referenceWidth; }
     void SetReferenceWidth(float value);
-    float referenceHeight() const { return _referenceHeight; }
+    float ReferenceHeight() const { return _referenceHeight; }
     void SetReferenceHeight(float value);
     // Degrees, kept within MinHorizontalFov..MaxHorizontalFov.
-    float horizontalFov() const { return _horizontalFov; }
+    float HorizontalFov() const { return _horizontalFov; }
     void SetHorizontalFov(float value);
-    float orthographicSize() const { return _orthographicSize; }
+    float OrthographicSize() const { return _orthographicSize; }
     void SetOrthographicSize(float value) { _orthographicSize = value; }
 
     // The camera's new vertical angle, in degrees.

@@ -38,16 +38,16 @@ public:
     void SetCanvasScaler(engine::CanvasScaler* value) { _canvasScaler = value; }
     void SetRootTransform(engine::RectTransform* value) { _rootTransform = value; }
     // Index = currency number; 0 is the game's money.
-    const std::vector<engine::Ref<CurrencyDefinition>>& currencyDefinitions() const {
+    const std::vector<engine::Ref<CurrencyDefinition>>& CurrencyDefinitions() const {
         return _currencyDefinitions;
     }
     void SetCurrencyDefinitions(std::vector<engine::Ref<CurrencyDefinition>> value);
     // Paired by index with the definitions.
-    const std::vector<engine::Ref<CurrencyControl>>& currencyControls() const {
+    const std::vector<engine::Ref<CurrencyControl>>& CurrencyControls() const {
         return _currencyControls;
     }
     void SetCurrencyControls(std::vector<engine::Ref<CurrencyControl>> value);
-    UiShadow* shadow() const { return _shadow.get(); }
+    UiShadow* Shadow() const { return _shadow.get(); }
     void SetShadow(UiShadow* value) { _shadow = value; }
 
     // Sets every counter to its currency and 0; a subclass calls this first.

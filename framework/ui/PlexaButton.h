@@ -36,11 +36,11 @@ public:
     void OnPointerUp(engine::PointerEventData& eventData) override;
 
     // Authored
-    engine::CanvasGroup* group() const { return _group.get(); }
+    engine::CanvasGroup* Group() const { return _group.get(); }
     void SetGroup(engine::CanvasGroup* value) { _group = value; }
-    bool muteSfx() const { return _muteSfx; }
+    bool MuteSfx() const { return _muteSfx; }
     void SetMuteSfx(bool value) { _muteSfx = value; }
-    engine::AudioClip* customSfx() const { return _customSfx.get(); }
+    engine::AudioClip* CustomSfx() const { return _customSfx.get(); }
     void SetCustomSfx(engine::AudioClip* value) { _customSfx = value; }
 
 private:

@@ -38,7 +38,7 @@ public:
     virtual void Reset();
     void Awake() override;
 
-    bool isInited() const { return _isInited; }
+    bool IsInited() const { return _isInited; }
 
     // Authored
     void SetSwitch(engine::Image* value) { _switch = value; }

@@ -34,8 +34,8 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    engine::Mesh* mesh() const { return _mesh.get(); }
-    const engine::Rect& rect() const { return _rect; }
+    engine::Mesh* Mesh() const { return _mesh.get(); }
+    const engine::Rect& Rect() const { return _rect; }
 
     // Authored
     void SetMeshFilter(engine::MeshFilter* value) { _meshFilter = value; }

@@ -30,15 +30,15 @@ public:
                                     engine::Vector4 negateBy, engine::Vector2 canvasSize);
 
     // Authored
-    engine::Canvas* canvas() const { return _canvas.get(); }
+    engine::Canvas* Canvas() const { return _canvas.get(); }
     void SetCanvas(engine::Canvas* value) { _canvas = value; }
     // The component's own rectangle when left unset.
-    engine::RectTransform* safeZoneRectTransform() const { return _safeZoneRectTransform.get(); }
+    engine::RectTransform* SafeZoneRectTransform() const { return _safeZoneRectTransform.get(); }
     void SetSafeZoneRectTransform(engine::RectTransform* value) { _safeZoneRectTransform = value; }
-    bool callInStart() const { return _callInStart; }
+    bool CallInStart() const { return _callInStart; }
     void SetCallInStart(bool value) { _callInStart = value; }
     // Pixels.
-    engine::Vector4 negateSafeZoneBy() const { return _negateSafeZoneBy; }
+    engine::Vector4 NegateSafeZoneBy() const { return _negateSafeZoneBy; }
     void SetNegateSafeZoneBy(engine::Vector4 value) { _negateSafeZoneBy = value; }
 
     void Awake() override;

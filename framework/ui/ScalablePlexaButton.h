@@ -15,9 +15,9 @@ public:
     void OnDestroy() override;
 
     // Authored
-    engine::Vector2 pressScale() const { return _pressScale; }
+    engine::Vector2 PressScale() const { return _pressScale; }
     void SetPressScale(engine::Vector2 value) { _pressScale = value; }
-    float pressDuration() const { return _pressDuration; }
+    float PressDuration() const { return _pressDuration; }
     void SetPressDuration(float seconds) { _pressDuration = seconds; }
 
 private:

@@ -39,8 +39,8 @@ public:
     void SetGroup(engine::CanvasGroup* value) { _group = value; }
     void SetTabs(std::vector<engine::Ref<TabButton>> value) { _tabs = std::move(value); }
     void SetPages(std::vector<engine::Ref<TabPage>> value) { _pages = std::move(value); }
-    const std::vector<engine::Ref<TabButton>>& tabs() const { return _tabs; }
-    const std::vector<engine::Ref<TabPage>>& pages() const { return _pages; }
+    const std::vector<engine::Ref<TabButton>>& Tabs() const { return _tabs; }
+    const std::vector<engine::Ref<TabPage>>& Pages() const { return _pages; }
 
 protected:
     virtual void OnTabSelected(TabButton& tab);

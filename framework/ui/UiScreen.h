@@ -104,19 +104,19 @@ public:
     // they capture what they need, never the screen.
     engine::Event<const std::optional<TResult>&> ScreenClosed;
 
-    bool isClosingInvoked() const { return _isClosingInvoked; }
+    bool IsClosingInvoked() const { return _isClosingInvoked; }
 
     // Authored
-    bool excludeFromLayout() const { return _excludeFromLayout; }
+    bool ExcludeFromLayout() const { return _excludeFromLayout; }
     // Such a screen keeps its authored order and plane distance and is no back-key handler.
     void SetExcludeFromLayout(bool value) { _excludeFromLayout = value; }
-    engine::Canvas* canvas() const { return _canvas.get(); }
+    engine::Canvas* Canvas() const { return _canvas.get(); }
     void SetCanvas(engine::Canvas* value) { _canvas = value; }
-    engine::GraphicRaycaster* graphicRaycaster() const { return _graphicRaycaster.get(); }
+    engine::GraphicRaycaster* GraphicRaycaster() const { return _graphicRaycaster.get(); }
     void SetGraphicRaycaster(engine::GraphicRaycaster* value) { _graphicRaycaster = value; }
-    engine::CanvasGroup* rootGroup() const { return _rootGroup.get(); }
+    engine::CanvasGroup* RootGroup() const { return _rootGroup.get(); }
     void SetRootGroup(engine::CanvasGroup* value) { _rootGroup = value; }
-    engine::AudioClip* openedSfx() const { return _openedSfx.get(); }
+    engine::AudioClip* OpenedSfx() const { return _openedSfx.get(); }
     void SetOpenedSfx(engine::AudioClip* value) { _openedSfx = value; }
 
     // Takes the canvas and raycaster from this object when unset, renders the canvas through

@@ -88,7 +88,7 @@ void UiShadow::Hide(std::function<void()> callback) {
     sequence.SetUpdate(engine::Clock::Real).SetTarget(engine::Ref<engine::Object>(this));
 }
 
-float UiShadow::fade() const {
+float UiShadow::CurrentFade() const {
     const engine::Image* const image = _shadow.get();
     return image != nullptr ? image->material()->GetFloat(Fade()) : 0.0f;
 }

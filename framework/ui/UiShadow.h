@@ -31,10 +31,10 @@ public:
     void Hide(std::function<void()> callback);
 
     // The "_Fade" of the image's material; 0 without an image.
-    float fade() const;
+    float CurrentFade() const;
 
     // Authored
-    engine::Image* shadow() const { return _shadow.get(); }
+    engine::Image* Shadow() const { return _shadow.get(); }
     void SetShadow(engine::Image* value) { _shadow = value; }
 
     // Gives the image a private copy of its material, so fading one shade touches no other

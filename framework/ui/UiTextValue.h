@@ -23,9 +23,9 @@ public:
     // Authored
     engine::Text* Text() const { return _text.get(); }
     void SetText(engine::Text* value) { _text = value; }
-    const std::string& prefix() const { return _prefix; }
+    const std::string& Prefix() const { return _prefix; }
     void SetPrefix(std::string value) { _prefix = std::move(value); }
-    const std::string& postfix() const { return _postfix; }
+    const std::string& Postfix() const { return _postfix; }
     void SetPostfix(std::string value) { _postfix = std::move(value); }
 
     void Awake() override {

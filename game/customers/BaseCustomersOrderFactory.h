@@ -41,8 +41,8 @@ protected:
     // A brew potion's elixir: Beauty until a VIP level was passed, then the rotation's next.
     ElixirType ChooseBrewElixir();
 
-    CustomersOrderFactoryContext& context() { return *context_; }
-    const CustomersOrderFactoryContext& context() const { return *context_; }
+    CustomersOrderFactoryContext& Context() { return *context_; }
+    const CustomersOrderFactoryContext& Context() const { return *context_; }
 
 private:
     // A copy: the factory outlives any reload of the settings' list.

@@ -46,7 +46,7 @@ public:
     ::CustomerType CustomerType() const { return _customerType; }
     // The animator's transform; null without an animator.
     engine::Transform* Model() const;
-    engine::Animator* animator() const { return _animator.get(); }
+    engine::Animator* Animator() const { return _animator.get(); }
 
     // Look
     void RandomizeLook();
@@ -68,7 +68,7 @@ public:
     void GrabContainer(engine::Transform& container);
     bool IsWeak() const { return _isWeak; }
     void SetIsWeak(bool value);
-    TargetSetting targetSetting() const { return _targetSetting; }
+    TargetSetting CurrentTargetSetting() const { return _targetSetting; }
 
     // Animation points, called by the state behaviours
     void OnReactionCallback();

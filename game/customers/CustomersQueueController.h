@@ -24,7 +24,7 @@ public:
     // The first customer; null on an empty line, which callers tolerate.
     CustomerController* CurrentCustomer() const;
     engine::Vector3 OrderRotation() const { return _orderRotation; }
-    const std::vector<engine::Ref<CustomerController>>& customers() const { return _customers; }
+    const std::vector<engine::Ref<CustomerController>>& Customers() const { return _customers; }
 
     // Line
     // Replaces any line there was with `length` customers at queue places 1 to length.

@@ -26,8 +26,8 @@ void FixedSequenceOrdersFactory::UnlockPreviousCategories(CustomersOrderFactoryC
 }
 
 BaseCustomersOrderFactory::RowList FixedSequenceOrdersFactory::GetOrdersCategories(int count) {
-    const int completed = context().CompletedCommonLevels();
-    const OrdersCategoriesUnlockSequence sequence = context().UnlockSequence();
+    const int completed = Context().CompletedCommonLevels();
+    const OrdersCategoriesUnlockSequence sequence = Context().UnlockSequence();
     if (_totalPresets < 0) {
         _totalPresets = 0;
         for (const CategoriesUnlockData& entry : sequence) {
@@ -40,8 +40,8 @@ BaseCustomersOrderFactory::RowList FixedSequenceOrdersFactory::GetOrdersCategori
     int start = 0;
     for (const CategoriesUnlockData& entry : sequence) {
         if (completed >= start && completed < start + entry.Levels()) {
-            if (!context().IsOrdersCategoryUnlocked(entry.Category())) {
-                context().SetOrdersCategoryUnlocked(entry.Category());
+            if (!Context().IsOrdersCategoryUnlocked(entry.Category())) {
+                Context().SetOrdersCategoryUnlocked(entry.Category());
             }
             if (const RandomOrdersCategory* row = GetOrdersCategory(entry.Category())) {
                 return {row};

@@ -32,7 +32,7 @@ public:
     CustomerController* GetCustomer(int index);
     // Pooled passers are put away, extra ones destroyed.
     void ReleaseCustomer(CustomerController& customer);
-    const std::vector<PoolSlot>& pool() const { return _customersPool; }
+    const std::vector<PoolSlot>& Pool() const { return _customersPool; }
 
     // Authored
     void SetCustomers(std::vector<engine::Ref<CustomerController>> value);

@@ -14,12 +14,12 @@ BaseCustomersOrderFactory::RowList RandomCustomersOrderFactory::GetOrdersCategor
         const bool seen = std::ranges::any_of(candidates, [&](const RandomOrdersCategory* taken) {
             return taken->OrdersCategory() == row.OrdersCategory();
         });
-        if (!seen && context().IsOrdersCategoryUnlocked(row.OrdersCategory())) {
+        if (!seen && Context().IsOrdersCategoryUnlocked(row.OrdersCategory())) {
             candidates.push_back(&row);
         }
     }
     // A category just unlocked leads the next order, unlocked or not.
-    if (const std::optional<OrdersCategory> forced = context().ForcedOrderCategory()) {
+    if (const std::optional<OrdersCategory> forced = Context().ForcedOrderCategory()) {
         if (const RandomOrdersCategory* row = GetOrdersCategory(*forced)) {
             result.push_back(row);
             std::erase_if(candidates, [&](const RandomOrdersCategory* candidate) {
@@ -45,14 +45,14 @@ BaseCustomersOrderFactory::RowList RandomCustomersOrderFactory::GetOrdersCategor
     }
     float total = 0.0f;
     for (const RandomOrdersCategory* candidate : candidates) {
-        total += context().GetOddsFor(candidate->OrdersCategory());
+        total += Context().GetOddsFor(candidate->OrdersCategory());
     }
     for (int pick = 0; pick < count && !candidates.empty(); ++pick) {
         const float r = engine::Random::Range(0.0f, total);
         float sum = 0.0f;
         auto chosen = candidates.end();
         for (auto it = candidates.begin(); it != candidates.end(); ++it) {
-            sum += context().GetOddsFor((*it)->OrdersCategory());
+            sum += Context().GetOddsFor((*it)->OrdersCategory());
             if (sum > r) {
                 chosen = it;
                 break;
@@ -62,7 +62,7 @@ BaseCustomersOrderFactory::RowList RandomCustomersOrderFactory::GetOrdersCategor
             chosen = candidates.begin();
             engine::Log::Error("Can't select mini game based on weights!");
         }
-        total -= context().GetOddsFor((*chosen)->OrdersCategory());
+        total -= Context().GetOddsFor((*chosen)->OrdersCategory());
         result.push_back(*chosen);
         candidates.erase(chosen);
     }

@@ -19,8 +19,8 @@ CustomersOrder VipCustomersOrderFactory::CreateCustomersOrder(const RandomOrders
 }
 
 BaseCustomersOrderFactory::RowList VipCustomersOrderFactory::GetOrdersCategories(int /*count*/) {
-    const OrdersCategory last = context().LastVipLevel().value_or(OrdersCategory::Brew);
-    const OrdersCategory category = context().GetNearestVipOrderCategory(last);
+    const OrdersCategory last = Context().LastVipLevel().value_or(OrdersCategory::Brew);
+    const OrdersCategory category = Context().GetNearestVipOrderCategory(last);
     if (const RandomOrdersCategory* row = GetOrdersCategory(category)) {
         return {row};
     }

@@ -71,14 +71,14 @@ void AnalyticsHelper::LogMessage(std::string_view message) {
     PlexaTools::LevelAnalytics::LogMessage(message);
 }
 
-int AnalyticsHelper::level() {
-    return Analytics().level();
+int AnalyticsHelper::Level() {
+    return Analytics().Level();
 }
 
-int AnalyticsHelper::stage() {
-    return Analytics().stage();
+int AnalyticsHelper::Stage() {
+    return Analytics().Stage();
 }
 
-bool AnalyticsHelper::isVipLevel() {
-    return Analytics().isVipLevel();
+bool AnalyticsHelper::IsVipLevel() {
+    return Analytics().IsVipLevel();
 }

@@ -22,7 +22,7 @@ public:
     static void LogMessage(std::string_view message);
 
     // The open level and stage, -1 when none; whether the open level is a VIP extra level.
-    static int level();
-    static int stage();
-    static bool isVipLevel();
+    static int Level();
+    static int Stage();
+    static bool IsVipLevel();
 };

@@ -13,7 +13,7 @@ public:
     // Applies or takes back the shift when the settings' banner switch differs from the state.
     void FixCamera();
 
-    bool isFixed() const { return _isFixed; }
+    bool IsFixed() const { return _isFixed; }
 
     // Authored
     engine::Ref<engine::Camera> _camera;

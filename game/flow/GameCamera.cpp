@@ -164,7 +164,7 @@ void GameCamera::MoveAlong(engine::Vector3 direction, float distance, float dura
         .OnComplete(std::move(callback));
 }
 
-engine::Camera* GameCamera::lastBindCamera() const {
+engine::Camera* GameCamera::LastBindCamera() const {
     return _lastBindCamera.get();
 }
 

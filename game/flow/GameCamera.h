@@ -58,7 +58,7 @@ public:
     void MoveAlong(engine::Vector3 direction, float distance, float duration, engine::Ease ease,
                    float delay, std::function<void()> callback = {});
     // The target of the last move or jump, while it exists.
-    engine::Camera* lastBindCamera() const;
+    engine::Camera* LastBindCamera() const;
 
     // 10 units in front of the camera, with its rotation.
     void SetUpColliderAsFullscreenDrag(engine::Collider& trigger) const;
@@ -76,9 +76,9 @@ public:
     static engine::Matrix4x4 CalculateOrthographicMatrix(const engine::Camera& target);
 
     // Authored
-    float horizontalFov() const { return _horizontalFov; }
+    float HorizontalFov() const { return _horizontalFov; }
     void SetHorizontalFov(float value) { _horizontalFov = value; }
-    float orthographicSize() const { return _orthographicSize; }
+    float OrthographicSize() const { return _orthographicSize; }
     void SetOrthographicSize(float value) { _orthographicSize = value; }
 
     // The module made at wake, or a stand-in that does nothing.

@@ -18,7 +18,7 @@ public:
     // With useSelfSize the value is ignored and the own size is fitted instead.
     void ApplySize(float size);
 
-    bool useSelfSize() const { return _useSelfSize; }
+    bool UseSelfSize() const { return _useSelfSize; }
     void SetUseSelfSize(bool value) { _useSelfSize = value; }
 
     void Awake() override;

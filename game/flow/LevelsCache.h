@@ -67,12 +67,12 @@ public:
     void Clear() { items_.clear(); }
 
     // Oldest first.
-    const std::vector<std::pair<int, T>>& items() const { return items_; }
+    const std::vector<std::pair<int, T>>& Items() const { return items_; }
 
 private:
-    using Items = std::vector<std::pair<int, T>>;
+    using Entries = std::vector<std::pair<int, T>>;
 
-    typename Items::const_iterator Find(int level) const {
+    typename Entries::const_iterator Find(int level) const {
         for (auto it = items_.begin(); it != items_.end(); ++it) {
             if (it->first == level) {
                 return it;
@@ -96,5 +96,5 @@ private:
     }
 
     int capacity_;
-    Items items_;
+    Entries items_;
 };

@@ -19,7 +19,7 @@ void RotatableRoom::SetCenter(engine::Transform* center) {
     _center = center;
 }
 
-std::vector<engine::BoxCollider*> RotatableRoom::walls() const {
+std::vector<engine::BoxCollider*> RotatableRoom::Walls() const {
     std::vector<engine::BoxCollider*> live;
     for (const auto& wall : _walls) {
         if (engine::BoxCollider* collider = wall.get()) {

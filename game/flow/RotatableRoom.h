@@ -24,12 +24,12 @@ public:
 
     // Authored
     void SetCenter(engine::Transform* center);
-    int wallsNumber() const { return _wallsNumber; }
-    float radius() const { return _radius; }
-    float wallsWidth() const { return _wallsWidth; }
+    int WallsNumber() const { return _wallsNumber; }
+    float Radius() const { return _radius; }
+    float WallsWidth() const { return _wallsWidth; }
 
     // The walls of the ring, in build order.
-    std::vector<engine::BoxCollider*> walls() const;
+    std::vector<engine::BoxCollider*> Walls() const;
 
     void Start() override;
 

@@ -181,23 +181,23 @@ void SingleViewRoom::SetGeometryActive(bool isActive) {
     }
 }
 
-engine::GameObject* SingleViewRoom::slipHill() const {
+engine::GameObject* SingleViewRoom::SlipHill() const {
     return _slipHill.get();
 }
 
-engine::GameObject* SingleViewRoom::leftBorder() const {
+engine::GameObject* SingleViewRoom::LeftBorder() const {
     return _leftBorder.get();
 }
 
-engine::GameObject* SingleViewRoom::rightBorder() const {
+engine::GameObject* SingleViewRoom::RightBorder() const {
     return _rightBorder.get();
 }
 
-engine::GameObject* SingleViewRoom::ceiling() const {
+engine::GameObject* SingleViewRoom::Ceiling() const {
     return _ceiling.get();
 }
 
-engine::Mesh* SingleViewRoom::slipMesh() const {
+engine::Mesh* SingleViewRoom::SlipMesh() const {
     return _slipMesh.get();
 }
 

@@ -50,7 +50,7 @@ public:
     void SetMarkerDefaults(engine::Transform* topInput, engine::Transform* bottomGeometry,
                            engine::Transform* bottomInput);
     void SetBackTransformPlane(const TransformPlane& plane) { _backTransformPlane = plane; }
-    float slipHillWidth() const { return _slipHillWidth; }
+    float SlipHillWidth() const { return _slipHillWidth; }
     void SetSlipHillWidth(float value) { _slipHillWidth = value; }
     void SetSlipHillMaterialSource(engine::PhysicMaterial* material);
 
@@ -61,11 +61,11 @@ public:
     void SetGeometryActive(bool isActive);
 
     // The generated geometry, while it exists.
-    engine::GameObject* slipHill() const;
-    engine::GameObject* leftBorder() const;
-    engine::GameObject* rightBorder() const;
-    engine::GameObject* ceiling() const;
-    engine::Mesh* slipMesh() const;
+    engine::GameObject* SlipHill() const;
+    engine::GameObject* LeftBorder() const;
+    engine::GameObject* RightBorder() const;
+    engine::GameObject* Ceiling() const;
+    engine::Mesh* SlipMesh() const;
 
     // The view calculation. Screen points are pixels from the bottom left; a ray meets a plane
     // at the signed distance the plane reports, so also behind its origin.

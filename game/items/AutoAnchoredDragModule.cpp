@@ -6,7 +6,7 @@ void AutoAnchoredDragModule::OnItemDragBegan(::Item& draggedItem,
                                              engine::PointerEventData& eventData) {
     if (DragInputManager* manager = DragInputManager::Instance()) {
         // A second finger must not switch the processor under the drag in progress.
-        if (manager->isGrabbing() && manager->grabbedBody() != nullptr) {
+        if (manager->IsGrabbing() && manager->GrabbedBody() != nullptr) {
             return;
         }
         manager->SetActiveProcessor(DragInputManager::Processor::Anchored);

@@ -31,7 +31,7 @@ public:
     engine::Rigidbody* Item() const { return item_.get(); }
     float DragForce() const { return dragForce_; }
     void SetDragForce(float value) { dragForce_ = value; }
-    const std::array<engine::Vector3, HistoryLength>& dragHistory() const { return _dragHistory; }
+    const std::array<engine::Vector3, HistoryLength>& DragHistory() const { return _dragHistory; }
 
 protected:
     // The point the body moves to in this fixed step.

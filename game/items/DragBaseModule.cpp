@@ -76,7 +76,7 @@ engine::Vector3 DragBaseModule::CalculateDragPoint(engine::Vector3 touchPosition
 bool DragBaseModule::IsHoldingGrab() const {
     const DragInputManager* manager = DragInputManager::Instance();
     const engine::Rigidbody* body = grabbed_.get();
-    return manager != nullptr && body != nullptr && manager->grabbedBody() == body;
+    return manager != nullptr && body != nullptr && manager->GrabbedBody() == body;
 }
 
 engine::Vector3 DragBaseModule::TouchOf(const engine::PointerEventData& eventData) {

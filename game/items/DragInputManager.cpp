@@ -118,7 +118,7 @@ engine::Camera* DragInputManager::PlaneCamera() const {
 // Processors
 
 IDragProcessor* DragInputManager::DragProcessor() const {
-    return processorsMade_ ? DragProcessors[_activeProcessorIdx].get() : nullptr;
+    return DragProcessors[_activeProcessorIdx].get();
 }
 
 void DragInputManager::SetActiveProcessor(int idx) {
@@ -199,7 +199,7 @@ void DragInputManager::ResetToDefaults() {
 bool DragInputManager::Grab(engine::Rigidbody& itemRigidbody, engine::Vector3 position,
                             engine::Vector3 grabPoint) {
     IDragProcessor* processor = DragProcessor();
-    if (processor == nullptr || itemRigidbody.IsDestroyed()) {
+    if (!processorsMade_ || processor == nullptr || itemRigidbody.IsDestroyed()) {
         return false;
     }
     if (isGrabbing_) {

@@ -68,11 +68,12 @@ public:
     void ResetDragPlaneShift() { _dragPlaneShift = _defaultDragPlaneShift; }
 
     // Processors
-    // Null while the manager is disabled.
+    // The processor at the active index; a disable keeps the array, so it stays readable (and
+    // configurable) until the next enable makes new ones. Null only before the first enable.
     IDragProcessor* DragProcessor() const;
-    Processor activeProcessor() const { return static_cast<Processor>(_activeProcessorIdx); }
-    // Ignored for the active index and one out of range; a processor that has no maker is
-    // refused with one warning and the current one stays.
+    Processor ActiveProcessor() const { return static_cast<Processor>(_activeProcessorIdx); }
+    // Ignored for the active index, one out of range and while disabled; a processor that has
+    // no maker is refused with one warning and the current one stays.
     void SetActiveProcessor(int idx);
     // The active processor afterwards (the unchanged one when refused).
     IDragProcessor* SetActiveProcessor(Processor type);
@@ -97,8 +98,8 @@ public:
     void Move(engine::Vector3 position);
     void Free();
     // The body of the grab in progress; null when none, or once that body was destroyed.
-    engine::Rigidbody* grabbedBody() const { return grabbedBody_.get(); }
-    bool isGrabbing() const { return isGrabbing_; }
+    engine::Rigidbody* GrabbedBody() const { return grabbedBody_.get(); }
+    bool IsGrabbing() const { return isGrabbing_; }
 
     void Awake() override;
     void OnEnable() override;

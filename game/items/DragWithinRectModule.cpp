@@ -24,7 +24,7 @@ void DragWithinRectModule::ReleaseHandledItem() {
     if (item == nullptr || !item->IsDragging()) {
         return;
     }
-    if (engine::PointerEventData* drag = item->activeDrag()) {
+    if (engine::PointerEventData* drag = item->ActiveDrag()) {
         OnItemDragEnded(*item, *drag);
         return;
     }

@@ -49,7 +49,7 @@ const std::vector<Item*>& ItemsCategory::Items() const {
         for (const TemplateLink<Item>& link : *list) {
             Item* item = link.get();
             if (item == nullptr) {
-                engine::Log::Warning("ItemsLibrary: no item template '" + link.name() +
+                engine::Log::Warning("ItemsLibrary: no item template '" + link.Name() +
                                      "' in category " + CategoryName(_category));
                 continue;
             }
@@ -254,7 +254,7 @@ TargetBox* ItemsLibrary::GetBoxFor(TargetSetting setting, engine::Transform* par
     VENDEL_FAIL_COND_V(_targetBoxes.empty(), nullptr, "ItemsLibrary: no target box templates");
     const TargetBox* box = _targetBoxes[index].get();
     VENDEL_FAIL_COND_V(box == nullptr, nullptr,
-                       "ItemsLibrary: no target box template '" + _targetBoxes[index].name() + "'");
+                       "ItemsLibrary: no target box template '" + _targetBoxes[index].Name() + "'");
     return engine::Instantiate(*box, parent);
 }
 
@@ -266,7 +266,7 @@ const std::map<ElixirType, TargetBox*>& ItemsLibrary::ElixirTargetBoxes() const 
     for (const ElixirBoxData& data : _elixirBoxesData) {
         TargetBox* box = data.targetBox.get();
         if (box == nullptr) {
-            engine::Log::Warning("ItemsLibrary: no elixir box template '" + data.targetBox.name() +
+            engine::Log::Warning("ItemsLibrary: no elixir box template '" + data.targetBox.Name() +
                                  "'");
             continue;
         }

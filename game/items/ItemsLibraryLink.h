@@ -22,7 +22,7 @@ public:
     TemplateLink(T* target) : target_(target) {}
     TemplateLink(T& target) : target_(target) {}
 
-    const std::string& name() const { return name_; }
+    const std::string& Name() const { return name_; }
 
     // Null when unnamed, when the resource is missing or when it lacks the component.
     T* get() const {

@@ -36,7 +36,7 @@ public:
     float MinSpringDistance() const;
     void SetMinSpringDistance(float value);
 
-    engine::GameObject* handObject() const { return hand_.get(); }
+    engine::GameObject* HandObject() const { return hand_.get(); }
 
 private:
     engine::SpringJoint* Joint() const;

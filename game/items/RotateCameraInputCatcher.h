@@ -32,8 +32,8 @@ public:
     float YMaxLimit() const { return _yMaxLimit; }
     void SetYMaxLimit(float value) { _yMaxLimit = value; }
 
-    float velocityX() const { return _velocityX; }
-    float velocityY() const { return _velocityY; }
+    float VelocityX() const { return _velocityX; }
+    float VelocityY() const { return _velocityY; }
 
     // Wraps once by a full turn beyond ±360, then clamps.
     static float ClampAngle(float angle, float min, float max);

@@ -20,7 +20,7 @@ public:
     void Free() override;
     void FixedUpdate() override {}
 
-    engine::Rigidbody* item() const { return _item.get(); }
+    engine::Rigidbody* DraggedBody() const { return _item.get(); }
 
 private:
     engine::Ref<engine::Rigidbody> _item;

@@ -117,7 +117,7 @@ void MetaGameScreen2::FinishClose(Result result) {
 }
 
 void MetaGameScreen2::OnBackButtonPressed(PlexaTools::IBackButtonPressedEventArgs& args) {
-    if (!inputActive()) {
+    if (!IsInputActive()) {
         PlexaTools::BackButtonPressedEventArgsExtensions::Suppress(args);
         return;
     }

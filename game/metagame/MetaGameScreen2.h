@@ -43,7 +43,7 @@ public:
     void CloseForce();
 
     bool IsClosing() const { return _isClosing; }
-    bool inputActive() const { return _rootGroup && _rootGroup->interactable(); }
+    bool IsInputActive() const { return _rootGroup && _rootGroup->interactable(); }
 
     // Authored
     void SetCloseButton(PlexaTools::UI::PlexaButton* value) { _closeButton = value; }

@@ -32,14 +32,14 @@ public:
 
     // Authored
     void SetText(engine::Text* value) { _text = value; }
-    engine::Text* text() const { return _text.get(); }
+    engine::Text* Text() const { return _text.get(); }
     void SetOutline(engine::Outline* value) { _outline = value; }
-    engine::Outline* outline() const { return _outline.get(); }
+    engine::Outline* Outline() const { return _outline.get(); }
     void SetGoodOutlineColor(engine::Color value) { _goodOutlineColor = value; }
     void SetBadOutlineColor(engine::Color value) { _badOutlineColor = value; }
     void SetGood(std::vector<std::string> value) { _good = std::move(value); }
     void SetBad(std::vector<std::string> value) { _bad = std::move(value); }
-    float outlineWidth() const { return _outlineWidth; }
+    float OutlineWidth() const { return _outlineWidth; }
 
     void Awake() override;
     void OnDestroy() override;

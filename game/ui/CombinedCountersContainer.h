@@ -18,7 +18,7 @@ public:
                                       std::vector<int>& combinedTargetsCount);
 
     // Authored
-    bool showCountersQuantity() const { return _showCountersQuantity; }
+    bool ShowCountersQuantity() const { return _showCountersQuantity; }
     void SetShowCountersQuantity(bool value) { _showCountersQuantity = value; }
 
 private:

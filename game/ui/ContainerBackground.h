@@ -21,8 +21,8 @@ public:
 
     // Authored
     void SetGroup(engine::CanvasGroup* value) { _group = value; }
-    engine::CanvasGroup* group() const { return _group.get(); }
-    bool destroyAfterHide() const { return _destroyAfterHide; }
+    engine::CanvasGroup* Group() const { return _group.get(); }
+    bool DestroyAfterHide() const { return _destroyAfterHide; }
 
     void OnDestroy() override;
 

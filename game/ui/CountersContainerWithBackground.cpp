@@ -6,7 +6,7 @@ void CountersContainerWithBackground::SetContainerBackground(ContainerBackground
     _containerBackground = value;
 }
 
-ContainerBackground* CountersContainerWithBackground::containerBackground() const {
+ContainerBackground* CountersContainerWithBackground::Background() const {
     return _containerBackground.get();
 }
 

@@ -15,7 +15,7 @@ public:
 
     // Authored
     void SetContainerBackground(ContainerBackground* value);
-    ContainerBackground* containerBackground() const;
+    ContainerBackground* Background() const;
 
 private:
     engine::Ref<ContainerBackground> _containerBackground;

@@ -29,7 +29,7 @@ void IconTargetCounter::InitWith(::Item* item, int count, int order) {
             itemIcon_ = copy;
         }
     }
-    if (engine::CanvasGroup* group = textGroup()) {
+    if (engine::CanvasGroup* group = TextGroup()) {
         group->gameObject().SetActive(true);
         group->SetAlpha(1.0f);
     }
@@ -67,8 +67,8 @@ void IconTargetCounter::Show(float delay) {
     if (engine::Transform* root = _itemIconRoot.get()) {
         const engine::Vector3 initial = root->localScale();
         root->SetLocalScale(EpsilonVector);
-        const engine::TweenId id = group() != nullptr
-                                       ? engine::TweenId(engine::Ref<engine::CanvasGroup>(group()))
+        const engine::TweenId id = Group() != nullptr
+                                       ? engine::TweenId(engine::Ref<engine::CanvasGroup>(Group()))
                                        : engine::TweenId(engine::Ref<engine::Object>(this));
         TweenPresets::TweenBounceSimple(*root, 1.2f, initial, 0.6f, delay + 0.1f).SetId(id);
     }
@@ -98,7 +98,7 @@ void IconTargetCounter::CompleteTarget() {
         Hide(0.0f);
         return;
     }
-    if (engine::CanvasGroup* group = textGroup()) {
+    if (engine::CanvasGroup* group = TextGroup()) {
         const engine::Ref<engine::CanvasGroup> groupRef(group);
         engine::Tween::To<float>([groupRef] { return groupRef ? groupRef->alpha() : 0.0f; },
                                  [groupRef](float alpha) {

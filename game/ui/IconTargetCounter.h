@@ -33,8 +33,8 @@ public:
     // Authored
     void SetItemIconRoot(engine::Transform* value) { _itemIconRoot = value; }
     void SetCheckMark(engine::Image* value) { _checkMark = value; }
-    engine::Image* checkMark() const { return _checkMark.get(); }
-    bool hideOnComplete() const { return _hideOnComplete; }
+    engine::Image* CheckMark() const { return _checkMark.get(); }
+    bool HideOnComplete() const { return _hideOnComplete; }
     void SetHideOnComplete(bool value) { _hideOnComplete = value; }
 
     void OnDestroy() override;

@@ -49,7 +49,7 @@ bool ItemsShopScreen::TrySelectTabWithCategory(ItemCategory category) {
     if (book == nullptr) {
         return false;
     }
-    const int tabs = static_cast<int>(book->tabs().size());
+    const int tabs = static_cast<int>(book->Tabs().size());
     const int pages = std::min(tabs, static_cast<int>(_pageCategories.size()));
     for (int i = 0; i < pages; ++i) {
         const std::vector<ItemCategory>& listed = _pageCategories[static_cast<std::size_t>(i)];
@@ -80,7 +80,7 @@ void ItemsShopScreen::OnLoaded(const Input& input) {
     // A category no page lists opens the first tab.
     if (!TrySelectTabWithCategory(input.StartingTab)) {
         if (PlexaTools::UI::TabsControl* book = _book.get();
-            book != nullptr && !book->tabs().empty()) {
+            book != nullptr && !book->Tabs().empty()) {
             book->SetSelectedIdx(0);
         }
     }
@@ -180,7 +180,7 @@ void ItemsShopScreen::AnimateIn() {
             }
         })
         .OnComplete([self] {
-            if (ItemsShopScreen* live = self.get(); live != nullptr && !live->isClosingInvoked()) {
+            if (ItemsShopScreen* live = self.get(); live != nullptr && !live->IsClosingInvoked()) {
                 live->UiScreen::OnLoaded(Input{});
             }
         });
@@ -221,7 +221,7 @@ void ItemsShopScreen::StopButtonBounce() {
 void ItemsShopScreen::OnBackButtonPressed(PlexaTools::IBackButtonPressedEventArgs& args) {
     const PlexaButton* noThanks = _noThanksButton.get();
     const bool noThanksReady = IsActive(noThanks) && noThanks->interactable();
-    if (!inputActive() || (!_isViewMode && !noThanksReady)) {
+    if (!IsInputActive() || (!_isViewMode && !noThanksReady)) {
         PlexaTools::BackButtonPressedEventArgsExtensions::Suppress(args);
         return;
     }
@@ -247,7 +247,7 @@ void ItemsShopScreen::KillScreenTweens() {
 }
 
 void ItemsShopScreen::Close(Result result) {
-    if (isClosingInvoked()) {
+    if (IsClosingInvoked()) {
         return;
     }
     ClosingStarted();

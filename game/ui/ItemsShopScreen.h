@@ -79,7 +79,7 @@ public:
     void OnDestroy() override;
 
     bool IsViewMode() const { return _isViewMode; }
-    bool inputActive() const { return _rootGroup && _rootGroup->interactable(); }
+    bool IsInputActive() const { return _rootGroup && _rootGroup->interactable(); }
 
     // Authored
     void SetShade(engine::Image* value) { _shade = value; }

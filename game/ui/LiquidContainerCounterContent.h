@@ -14,7 +14,7 @@ public:
 
     // Authored
     void SetContentImage(engine::Image* value) { _contentImage = value; }
-    engine::Image* contentImage() const { return _contentImage.get(); }
+    engine::Image* ContentImage() const { return _contentImage.get(); }
 
     void OnDestroy() override;
 

@@ -166,8 +166,10 @@ void MiniShopScreen::OnCloseButtonClick() {
 }
 
 void MiniShopScreen::OnBackButtonPressed(PlexaTools::IBackButtonPressedEventArgs& args) {
+    // A purchase hides the close button but leaves it interactable: the back key then closes
+    // the screen as the next button that took its place does.
     const PlexaButton* close = _closeButton.get();
-    if (!IsActive(close) || !close->interactable() || isClosingInvoked()) {
+    if (close == nullptr || !close->interactable() || IsClosingInvoked()) {
         PlexaTools::BackButtonPressedEventArgsExtensions::Suppress(args);
         return;
     }
@@ -176,7 +178,7 @@ void MiniShopScreen::OnBackButtonPressed(PlexaTools::IBackButtonPressedEventArgs
 }
 
 void MiniShopScreen::Close(Result result) {
-    if (isClosingInvoked()) {
+    if (IsClosingInvoked()) {
         return;
     }
     ClosingStarted();

@@ -73,7 +73,7 @@ public:
     void OnDestroy() override;
 
     // State
-    ItemCategory category() const { return _category; }
+    ItemCategory Category() const { return _category; }
     int TotalItems() const { return _totalItems; }
     bool IsFastClose() const { return _isFastClose; }
 

@@ -134,7 +134,7 @@ void OptionsScreen::AnimateIn() {
     // Input stays locked until the close button has finished its entry.
     const engine::Ref<OptionsScreen> self(this);
     TweenPresets::TweenShowDrop(*close, ItemDuration, DropScale, delay).first.OnComplete([self] {
-        if (OptionsScreen* live = self.get(); live != nullptr && !live->isClosingInvoked()) {
+        if (OptionsScreen* live = self.get(); live != nullptr && !live->IsClosingInvoked()) {
             live->UiScreen::OnLoaded(Input{});
         }
     });
@@ -154,7 +154,7 @@ void OptionsScreen::OnGdprButtonClicked() {
 }
 
 void OptionsScreen::OnBackButtonPressed(PlexaTools::IBackButtonPressedEventArgs& args) {
-    if (!inputActive()) {
+    if (!IsInputActive()) {
         PlexaTools::BackButtonPressedEventArgsExtensions::Suppress(args);
         return;
     }
@@ -180,7 +180,7 @@ void OptionsScreen::KillScreenTweens() {
 }
 
 void OptionsScreen::Close(Result result) {
-    if (isClosingInvoked()) {
+    if (IsClosingInvoked()) {
         return;
     }
     ClosingStarted();

@@ -66,7 +66,7 @@ public:
     void OnBackButtonPressed(PlexaTools::IBackButtonPressedEventArgs& args) override;
     void OnDestroy() override;
 
-    bool inputActive() const { return _rootGroup && _rootGroup->interactable(); }
+    bool IsInputActive() const { return _rootGroup && _rootGroup->interactable(); }
 
     // Authored
     void SetShade(engine::Image* value) { _shade = value; }

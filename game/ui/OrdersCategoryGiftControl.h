@@ -33,8 +33,8 @@ public:
                                   std::function<void()> callback);
 
     PlexaTools::UI::UiIntTextValue* Text() const { return _giftProgressValue.get(); }
-    Ui3dGiftView* gift() const { return _gift.get(); }
-    const std::string& settingsName() const { return _settingsName; }
+    Ui3dGiftView* Gift() const { return _gift.get(); }
+    const std::string& SettingsName() const { return _settingsName; }
     bool IsSpinning() const { return spin_.IsRunning(); }
 
     void OnDestroy() override;

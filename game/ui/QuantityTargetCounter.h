@@ -33,9 +33,9 @@ public:
 
     // Authored
     void SetText(engine::Text* value) { _text = value; }
-    engine::Text* text() const { return _text.get(); }
+    engine::Text* Text() const { return _text.get(); }
     void SetTextGroup(engine::CanvasGroup* value) { _textGroup = value; }
-    engine::CanvasGroup* textGroup() const { return _textGroup.get(); }
+    engine::CanvasGroup* TextGroup() const { return _textGroup.get(); }
 
 private:
     engine::Ref<engine::Text> _text;

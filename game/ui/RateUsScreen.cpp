@@ -114,7 +114,7 @@ void RateUsScreen::OnCloseButtonClicked() {
 
 void RateUsScreen::OnBackButtonPressed(PlexaTools::IBackButtonPressedEventArgs& args) {
     const PlexaButton* close = _closeButton.get();
-    if (close == nullptr || !close->interactable() || isClosingInvoked()) {
+    if (close == nullptr || !close->interactable() || IsClosingInvoked()) {
         PlexaTools::BackButtonPressedEventArgsExtensions::Suppress(args);
         return;
     }
@@ -135,7 +135,7 @@ void RateUsScreen::KillScreenTweens() {
 }
 
 void RateUsScreen::Close(Result result) {
-    if (isClosingInvoked()) {
+    if (IsClosingInvoked()) {
         return;
     }
     ClosingStarted();

@@ -57,8 +57,8 @@ public:
     engine::Event<> GetExtraReward;
 
     // State
-    int reward() const { return _reward; }
-    int bigReward() const { return _bigReward; }
+    int Reward() const { return _reward; }
+    int BigReward() const { return _bigReward; }
     bool IsRewardVideoState() const { return _isRewardVideoState; }
 
     void OnDestroy() override;

@@ -74,7 +74,7 @@ public:
     bool IsClosing() const { return _isClosing; }
     bool IsLevelStarting() const { return _isLevelStarting; }
     bool IsVip() const { return _isVip; }
-    VipBackground* vipBackground() const { return _vipBackground.get(); }
+    VipBackground* ShownVipBackground() const { return _vipBackground.get(); }
 
     // Authored
     void SetVipBackgroundAsset(VipBackground* value) { _vipBackgroundAsset = value; }

@@ -36,8 +36,8 @@ public:
 
     // Authored
     void SetGroup(engine::CanvasGroup* value) { _group = value; }
-    engine::CanvasGroup* group() const { return _group.get(); }
-    bool resizeOnHiding() const { return _resizeOnHiding; }
+    engine::CanvasGroup* Group() const { return _group.get(); }
+    bool ResizeOnHiding() const { return _resizeOnHiding; }
     void SetResizeOnHiding(bool value) { _resizeOnHiding = value; }
 
     void OnDestroy() override;

@@ -100,6 +100,6 @@ void ClickTutorial::SetHandPress(engine::Sprite* value) {
 void ClickTutorial::SetHandTransform(engine::RectTransform* value) {
     _handTransform = value;
 }
-engine::Image* ClickTutorial::image() const {
+engine::Image* ClickTutorial::Image() const {
     return _image.get();
 }

@@ -77,11 +77,11 @@ public:
     void SetPressTime(float value) { _pressTime = value; }
     void SetPressHoldTime(float value) { _pressHoldTime = value; }
     void SetNormalHoldTime(float value) { _normalHoldTime = value; }
-    engine::Image* image() const;
-    float pressScale() const { return _pressScale; }
-    float pressTime() const { return _pressTime; }
-    float pressHoldTime() const { return _pressHoldTime; }
-    float normalHoldTime() const { return _normalHoldTime; }
+    engine::Image* Image() const;
+    float PressScale() const { return _pressScale; }
+    float PressTime() const { return _pressTime; }
+    float PressHoldTime() const { return _pressHoldTime; }
+    float NormalHoldTime() const { return _normalHoldTime; }
 
     void Update() override;
 

@@ -29,7 +29,7 @@ TutorialRectHoleShade::TutorialRectHoleShade(const TutorialRectHoleShade& other)
     : engine::Behaviour(other), _shade(other._shade) {}
 
 void TutorialRectHoleShade::Show(std::unique_ptr<Params> parameters) {
-    PlexaTools::UI::RectHoleShade* graphic = shade();
+    PlexaTools::UI::RectHoleShade* graphic = Shade();
     VENDEL_FAIL_COND(graphic == nullptr, "TutorialRectHoleShade: no shade graphic");
     if (!_isInited) {
         InitDefaults(*graphic);
@@ -69,7 +69,7 @@ void TutorialRectHoleShade::Hide() {
     if (_params == nullptr) {
         return;
     }
-    PlexaTools::UI::RectHoleShade* graphic = shade();
+    PlexaTools::UI::RectHoleShade* graphic = Shade();
     if (!_params->Animate || graphic == nullptr) {
         Destroy();
         return;
@@ -91,7 +91,7 @@ void TutorialRectHoleShade::SetShade(PlexaTools::UI::RectHoleShade* value) {
     _shade = value;
 }
 
-PlexaTools::UI::RectHoleShade* TutorialRectHoleShade::shade() const {
+PlexaTools::UI::RectHoleShade* TutorialRectHoleShade::Shade() const {
     if (PlexaTools::UI::RectHoleShade* authored = _shade.get()) {
         return authored;
     }
@@ -105,7 +105,7 @@ void TutorialRectHoleShade::OnBackButtonPressed(PlexaTools::IBackButtonPressedEv
 
 bool TutorialRectHoleShade::IsRaycastLocationValid(engine::Vector2 screenPoint,
                                                    const engine::Camera* camera) const {
-    const PlexaTools::UI::RectHoleShade* graphic = shade();
+    const PlexaTools::UI::RectHoleShade* graphic = Shade();
     if (_params == nullptr || graphic == nullptr || graphic->rectTransform() == nullptr) {
         return false;
     }
@@ -137,7 +137,7 @@ void TutorialRectHoleShade::InitDefaults(PlexaTools::UI::RectHoleShade& graphic)
 }
 
 void TutorialRectHoleShade::UpdateHole() {
-    PlexaTools::UI::RectHoleShade* graphic = shade();
+    PlexaTools::UI::RectHoleShade* graphic = Shade();
     if (_params == nullptr || graphic == nullptr) {
         return;
     }
@@ -156,14 +156,14 @@ void TutorialRectHoleShade::Destroy() {
         gameObject().SetActive(false);
     }
     _params.reset();
-    if (PlexaTools::UI::RectHoleShade* graphic = shade()) {
+    if (PlexaTools::UI::RectHoleShade* graphic = Shade()) {
         graphic->SetRectLerp(0.0f);
     }
     SetAlpha(0.0f);
 }
 
 void TutorialRectHoleShade::SetAlpha(float alpha) {
-    if (PlexaTools::UI::RectHoleShade* graphic = shade()) {
+    if (PlexaTools::UI::RectHoleShade* graphic = Shade()) {
         engine::Color color = graphic->color();
         color.a = alpha;
         graphic->SetColor(color);
@@ -171,7 +171,7 @@ void TutorialRectHoleShade::SetAlpha(float alpha) {
 }
 
 float TutorialRectHoleShade::Alpha() const {
-    const PlexaTools::UI::RectHoleShade* graphic = shade();
+    const PlexaTools::UI::RectHoleShade* graphic = Shade();
     return graphic != nullptr ? graphic->color().a : 0.0f;
 }
 

@@ -70,7 +70,7 @@ public:
 
     // Authored: the shade graphic, else the one on this object.
     void SetShade(PlexaTools::UI::RectHoleShade* value);
-    PlexaTools::UI::RectHoleShade* shade() const;
+    PlexaTools::UI::RectHoleShade* Shade() const;
 
     void OnBackButtonPressed(PlexaTools::IBackButtonPressedEventArgs& args) override;
     // Catches a touch outside the hole; with nothing shown every touch passes.

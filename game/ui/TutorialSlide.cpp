@@ -76,7 +76,7 @@ void SlideTutorial::Show(std::unique_ptr<Params> parameters) {
     const float duration =
         _handMovementSpeed > 0.0f ? (to - from).magnitude() / _handMovementSpeed : 0.0f;
 
-    engine::Image* hand = handImage();
+    engine::Image* hand = HandImage();
     VENDEL_FAIL_COND(hand == nullptr, "SlideTutorial: no hand image to slide");
     hand->SetColor(Colors::TransparentWhite);
     if (engine::RectTransform* rect = hand->rectTransform()) {
@@ -107,7 +107,7 @@ void SlideTutorial::SetHandImage(engine::Image* value) {
     _handImage = value;
 }
 
-engine::Image* SlideTutorial::handImage() const {
+engine::Image* SlideTutorial::HandImage() const {
     if (engine::Image* authored = _handImage.get()) {
         return authored;
     }

@@ -66,12 +66,12 @@ public:
     // Authored. The hand image sits on the hint's own object: hiding deactivates the hint object
     // and showing activates the image's.
     void SetHandImage(engine::Image* value);
-    engine::Image* handImage() const;
+    engine::Image* HandImage() const;
     // Surface units per second; a speed of 0 or less makes the glide instant.
     void SetHandMovementSpeed(float value) { _handMovementSpeed = value; }
-    float handMovementSpeed() const { return _handMovementSpeed; }
+    float HandMovementSpeed() const { return _handMovementSpeed; }
     void SetPauseIntervalBeforeRepeat(float value) { _pauseIntervalBeforeRepeat = value; }
-    float pauseIntervalBeforeRepeat() const { return _pauseIntervalBeforeRepeat; }
+    float PauseIntervalBeforeRepeat() const { return _pauseIntervalBeforeRepeat; }
 
 private:
     void StartSlide(engine::Image& hand, engine::Vector2 to, float duration);

@@ -50,9 +50,9 @@ public:
 
     // Authored
     void SetCanvas(engine::CanvasGroup* value) { _canvas = value; }
-    engine::CanvasGroup* canvas() const { return _canvas.get(); }
+    engine::CanvasGroup* Canvas() const { return _canvas.get(); }
     void SetEmoji(engine::Image* value) { _emoji = value; }
-    engine::Image* emoji() const { return _emoji.get(); }
+    engine::Image* Emoji() const { return _emoji.get(); }
     void SetPositiveImages(std::vector<engine::Ref<engine::Sprite>> value) {
         _positiveImages = std::move(value);
     }

@@ -18,7 +18,7 @@ public:
     // The flare back just left of the target, this object's scale 1.
     void ResetFx();
 
-    bool running() const { return _running; }
+    bool IsRunning() const { return _running; }
     bool IsSweeping() const { return sweep_.IsRunning(); }
 
     // Authored

@@ -44,9 +44,9 @@ public:
 
     // Authored
     void SetCanvas(engine::CanvasGroup* value) { _canvas = value; }
-    engine::CanvasGroup* canvas() const { return _canvas.get(); }
+    engine::CanvasGroup* Canvas() const { return _canvas.get(); }
     void SetText(engine::Text* value) { _text = value; }
-    engine::Text* text() const { return _text.get(); }
+    engine::Text* Text() const { return _text.get(); }
 
 private:
     engine::Ref<engine::CanvasGroup> _canvas;

@@ -30,7 +30,7 @@ public:
     void SetGiftMaterial(engine::Material* value);
     // The view's instance with the fill values written, made from the base on first need.
     engine::Material* GetModifiedMaterial(engine::Material* baseMaterial) override;
-    engine::RenderTexture* renderTexture() const { return _renderTexture.get(); }
+    engine::RenderTexture* RenderTexture() const { return _renderTexture.get(); }
 
     void OnEnable() override;
     void OnDisable() override;

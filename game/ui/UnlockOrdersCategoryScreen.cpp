@@ -141,7 +141,7 @@ void UnlockOrdersCategoryScreen::AnimateIn(const Input& input) {
 }
 
 void UnlockOrdersCategoryScreen::OnGiftFilled() {
-    if (isClosingInvoked()) {
+    if (IsClosingInvoked()) {
         return;
     }
     SetInputActive(true);
@@ -153,7 +153,7 @@ void UnlockOrdersCategoryScreen::OnGiftFilled() {
 }
 
 void UnlockOrdersCategoryScreen::Close(Result result) {
-    if (isClosingInvoked()) {
+    if (IsClosingInvoked()) {
         return;
     }
     ClosingStarted();
@@ -201,7 +201,7 @@ void UnlockOrdersCategoryScreen::Close(Result result) {
 void UnlockOrdersCategoryScreen::OnBackButtonPressed(
     PlexaTools::IBackButtonPressedEventArgs& args) {
     const RewardControl* panel = _rewardControl.get();
-    if (!inputActive() || panel == nullptr || !panel->IsInteractable()) {
+    if (!IsInputActive() || panel == nullptr || !panel->IsInteractable()) {
         PlexaTools::BackButtonPressedEventArgsExtensions::Suppress(args);
         return;
     }

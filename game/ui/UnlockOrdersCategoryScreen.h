@@ -56,8 +56,8 @@ public:
     void OnBackButtonPressed(PlexaTools::IBackButtonPressedEventArgs& args) override;
     engine::Vector3 GetRewardControlPosition() const;
 
-    float giftProgress() const { return _giftProgress; }
-    bool inputActive() const { return _rootGroup && _rootGroup->interactable(); }
+    float GiftProgress() const { return _giftProgress; }
+    bool IsInputActive() const { return _rootGroup && _rootGroup->interactable(); }
 
     // Authored
     void SetBack(engine::CanvasGroup* value) { _back = value; }

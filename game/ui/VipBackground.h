@@ -28,7 +28,7 @@ public:
     // Authored
     void SetMeshRenderer(engine::MeshRenderer* value) { _meshRenderer = value; }
     void SetParticleSystem(engine::ParticleSystem* value) { _particleSystem = value; }
-    engine::Material* material() const { return _material.get(); }
+    engine::Material* Material() const { return _material.get(); }
 
 private:
     void StopParticles() const;

@@ -243,7 +243,7 @@ engine::Routine WellDoneScreen::Spin() {
 }
 
 void WellDoneScreen::Close(Result result) {
-    if (isClosingInvoked()) {
+    if (IsClosingInvoked()) {
         return;
     }
     ClosingStarted();
@@ -306,7 +306,7 @@ void WellDoneScreen::OnBackButtonPressed(PlexaTools::IBackButtonPressedEventArgs
     const RewardControl* panel = _rewardControl.get();
     const bool panelBlocks =
         panel != nullptr && panel->gameObject().activeSelf() && !panel->IsInteractable();
-    if (!inputActive() || panelBlocks) {
+    if (!IsInputActive() || panelBlocks) {
         PlexaTools::BackButtonPressedEventArgsExtensions::Suppress(args);
         return;
     }

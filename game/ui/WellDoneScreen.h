@@ -79,10 +79,10 @@ public:
     void OnBackButtonPressed(PlexaTools::IBackButtonPressedEventArgs& args) override;
     engine::Vector3 GetRewardControlPosition() const;
 
-    bool inputActive() const { return _rootGroup && _rootGroup->interactable(); }
+    bool IsInputActive() const { return _rootGroup && _rootGroup->interactable(); }
     bool IsSpinning() const { return spin_.IsRunning(); }
-    engine::RenderTexture* renderTexture() const { return _renderTexture.get(); }
-    IScreenFluidsModule* fluidsModule() const { return fluids_.get(); }
+    engine::RenderTexture* RenderTexture() const { return _renderTexture.get(); }
+    IScreenFluidsModule* FluidsModule() const { return fluids_.get(); }
 
     // Authored
     void SetBack(engine::CanvasGroup* value) { _back = value; }

@@ -18,15 +18,15 @@ public:
     void Align();
 
     // Authored
-    engine::Transform* itemTemplate() const { return _itemTemplate.get(); }
+    engine::Transform* ItemTemplate() const { return _itemTemplate.get(); }
     void SetItemTemplate(engine::Transform* value) { _itemTemplate = engine::Ref(value); }
-    int multiplications() const { return _multiplications; }
+    int Multiplications() const { return _multiplications; }
     void SetMultiplications(int value) { _multiplications = value; }
-    float margin() const { return _margin; }
+    float Margin() const { return _margin; }
     void SetMargin(float value) { _margin = value; }
-    engine::Vector3 axis() const { return _axis; }
+    engine::Vector3 Axis() const { return _axis; }
     void SetAxis(engine::Vector3 value) { _axis = value; }
-    const std::vector<engine::Ref<engine::Transform>>& items() const { return _items; }
+    const std::vector<engine::Ref<engine::Transform>>& Items() const { return _items; }
     void SetItems(std::vector<engine::Ref<engine::Transform>> value) { _items = std::move(value); }
 
     // With no items yet, a template and a positive count: makes that many copies here, then

@@ -11,7 +11,7 @@ namespace Tovik::StateMachine {
 AnimatorParameterResetter::AnimatorParameterResetter(ParameterType type, std::string parameter)
     : _type(type), _parameter(std::move(parameter)) {}
 
-int AnimatorParameterResetter::parameterHash() const {
+int AnimatorParameterResetter::ParameterHash() const {
     if (!_parameterHash) {
         _parameterHash = engine::Animator::StringToHash(_parameter);
     }
@@ -22,13 +22,13 @@ void AnimatorParameterResetter::OnStateEnter(engine::Animator& animator,
                                              const engine::StateInfo& /*state*/) {
     switch (_type) {
         case ParameterType::Bool:
-            animator.SetBool(parameterHash(), false);
+            animator.SetBool(ParameterHash(), false);
             return;
         case ParameterType::Int:
-            animator.SetInteger(parameterHash(), 0);
+            animator.SetInteger(ParameterHash(), 0);
             return;
         case ParameterType::Float:
-            animator.SetFloat(parameterHash(), 0.0f);
+            animator.SetFloat(ParameterHash(), 0.0f);
             return;
     }
     engine::Log::Error(

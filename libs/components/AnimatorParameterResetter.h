@@ -15,10 +15,10 @@ public:
     AnimatorParameterResetter() = default;
     AnimatorParameterResetter(ParameterType type, std::string parameter);
 
-    ParameterType type() const { return _type; }
-    const std::string& parameter() const { return _parameter; }
+    ParameterType Type() const { return _type; }
+    const std::string& Parameter() const { return _parameter; }
     // Hashed on first need and kept for the life of this instance.
-    int parameterHash() const;
+    int ParameterHash() const;
 
     // A type value outside the enumeration (from authored data) logs one error and sets nothing.
     void OnStateEnter(engine::Animator& animator, const engine::StateInfo& state) override;

@@ -14,7 +14,7 @@ AnimatorRandomizer::SwitchCondition::SwitchCondition(std::string conditionParame
       _selectorParameter(std::move(selectorParameter)),
       _totalVariants(totalVariants) {}
 
-std::optional<int> AnimatorRandomizer::SwitchCondition::conditionParameter() const {
+std::optional<int> AnimatorRandomizer::SwitchCondition::ConditionParameter() const {
     if (_conditionParameter.empty()) {
         return std::nullopt;
     }
@@ -24,7 +24,7 @@ std::optional<int> AnimatorRandomizer::SwitchCondition::conditionParameter() con
     return _conditionParameterHash;
 }
 
-int AnimatorRandomizer::SwitchCondition::selectorParameter() const {
+int AnimatorRandomizer::SwitchCondition::SelectorParameter() const {
     if (!_selectorParameterHash) {
         _selectorParameterHash = engine::Animator::StringToHash(_selectorParameter);
     }
@@ -37,12 +37,12 @@ AnimatorRandomizer::AnimatorRandomizer(std::vector<SwitchCondition> conditions)
 void AnimatorRandomizer::OnStateEnter(engine::Animator& animator,
                                       const engine::StateInfo& /*state*/) {
     for (const SwitchCondition& condition : _conditions) {
-        const std::optional<int> guard = condition.conditionParameter();
+        const std::optional<int> guard = condition.ConditionParameter();
         if (guard && !animator.GetBool(*guard)) {
             continue;
         }
-        animator.SetInteger(condition.selectorParameter(),
-                            engine::Random::Range(0, condition.totalVariants()));
+        animator.SetInteger(condition.SelectorParameter(),
+                            engine::Random::Range(0, condition.TotalVariants()));
         return;
     }
 }

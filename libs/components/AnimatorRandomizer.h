@@ -20,10 +20,10 @@ public:
         SwitchCondition(std::string conditionParameter, std::string selectorParameter,
                         int totalVariants);
 
-        int totalVariants() const { return _totalVariants; }
+        int TotalVariants() const { return _totalVariants; }
         // Empty when the condition name is empty; hashes are worked out on first need.
-        std::optional<int> conditionParameter() const;
-        int selectorParameter() const;
+        std::optional<int> ConditionParameter() const;
+        int SelectorParameter() const;
 
     private:
         // Authored
@@ -39,7 +39,7 @@ public:
     AnimatorRandomizer() = default;
     explicit AnimatorRandomizer(std::vector<SwitchCondition> conditions);
 
-    const std::vector<SwitchCondition>& conditions() const { return _conditions; }
+    const std::vector<SwitchCondition>& Conditions() const { return _conditions; }
 
     // One draw from [0, TotalVariants) for the first condition that applies, none otherwise.
     void OnStateEnter(engine::Animator& animator, const engine::StateInfo& state) override;

@@ -14,9 +14,9 @@ public:
     engine::Vector3 GetGlobalPosition() const;
 
     // Authored, in the object's local units; read when the component wakes.
-    engine::Vector3 center() const { return _center; }
+    engine::Vector3 Center() const { return _center; }
     void SetCenter(engine::Vector3 value) { _center = value; }
-    engine::Vector3 size() const { return _size; }
+    engine::Vector3 Size() const { return _size; }
     void SetSize(engine::Vector3 value) { _size = value; }
 
     void Awake() override;

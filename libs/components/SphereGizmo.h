@@ -9,9 +9,9 @@ namespace Tovik {
 class SphereGizmo : public engine::Behaviour {
 public:
     // Authored
-    float size() const { return _size; }
+    float Size() const { return _size; }
     void SetSize(float value) { _size = value; }
-    engine::Color color() const { return _color; }
+    engine::Color Color() const { return _color; }
     void SetColor(engine::Color value) { _color = value; }
 
     void Awake() override;

@@ -5,7 +5,7 @@
 namespace Tovik {
 
 engine::Vector2 Vector2HistoryCache::GetAverage() const {
-    return Extensions::VectorExtensions::Average(history());
+    return Extensions::VectorExtensions::Average(History());
 }
 
 }  // namespace Tovik

@@ -82,8 +82,8 @@ public:
             return Iterator(source_, times_, 0, std::ranges::begin(*source_));
         }
         Iterator end() const { return Iterator(source_, times_, times_, {}); }
-        const R& source() const { return *source_; }
-        int times() const { return times_; }
+        const R& Source() const { return *source_; }
+        int Times() const { return times_; }
 
     private:
         const R* source_;

@@ -143,7 +143,7 @@ void SoundTovikger::SetMuteSfx(bool mute) {
     SetVolume(SfxVolumeKey, mute ? 0.0f : _cachedSfxVolume);
 }
 
-float SoundTovikger::masterVolume() const {
+float SoundTovikger::MasterVolume() const {
     return GetVolume(MasterVolumeKey);
 }
 
@@ -151,7 +151,7 @@ void SoundTovikger::SetMasterVolume(float level) {
     SetVolume(MasterVolumeKey, level);
 }
 
-float SoundTovikger::bgmVolume() const {
+float SoundTovikger::BgmVolume() const {
     return GetVolume(BgmVolumeKey);
 }
 
@@ -162,7 +162,7 @@ void SoundTovikger::SetBgmVolume(float level) {
     }
 }
 
-float SoundTovikger::sfxVolume() const {
+float SoundTovikger::SfxVolume() const {
     return GetVolume(SfxVolumeKey);
 }
 
@@ -243,7 +243,7 @@ void SoundTovikger::PlayMusic(const std::string& first, const std::vector<std::s
     StartPlaylist(std::move(list));
 }
 
-bool SoundTovikger::isMusicPlaying() const {
+bool SoundTovikger::IsMusicPlaying() const {
     const engine::AudioSource* first = _musicSource1.get();
     const engine::AudioSource* second = _musicSource2.get();
     return (first != nullptr && first->isPlaying()) || (second != nullptr && second->isPlaying());
@@ -335,7 +335,7 @@ void SoundTovikger::OnTrackChange() {
 }
 
 void SoundTovikger::Update() {
-    if (_mode != PlayMode::NeedMusicSwitch || isMusicPlaying()) {
+    if (_mode != PlayMode::NeedMusicSwitch || IsMusicPlaying()) {
         return;
     }
     if (OnPlaylistTrackChange.count() > 0) {

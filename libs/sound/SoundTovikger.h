@@ -43,55 +43,55 @@ public:
     static engine::AudioClip* GetClip(const std::string& path);
 
     // Authored set-up; mixer and sources are read when the component wakes.
-    engine::AudioMixer* mixer() const { return _mixer.get(); }
+    engine::AudioMixer* Mixer() const { return _mixer.get(); }
     // After waking, the snapshots are looked up again in the new mixer.
     void SetMixer(engine::AudioMixer* mixer);
     void SetMusicSources(engine::AudioSource* first, engine::AudioSource* second);
     void SetSfxSource(engine::AudioSource* source) { _sfxSource = source; }
     void SetDuckBgmSource(engine::AudioSource* source) { _duckBgmSource = source; }
     void SetDuckAllSource(engine::AudioSource* source) { _duckAllSource = source; }
-    float lowpassTime() const { return _lowpassTime; }
+    float LowpassTime() const { return _lowpassTime; }
     void SetLowpassTime(float seconds) { _lowpassTime = seconds; }
-    PlayingOrder playlistPlayingOrder() const { return _playlistPlayingOrder; }
+    PlayingOrder PlaylistPlayingOrder() const { return _playlistPlayingOrder; }
     void SetPlaylistPlayingOrder(PlayingOrder order) { _playlistPlayingOrder = order; }
     // Clip names exempt from the same-sound limit.
     void SetLimitedSfxs(std::vector<std::string> names) { _limitedSfxs = std::move(names); }
-    int maxSameSoundsCount() const { return _maxSameSoundsCount; }
+    int MaxSameSoundsCount() const { return _maxSameSoundsCount; }
     void SetMaxSameSoundsCount(int count) { _maxSameSoundsCount = count; }
-    float delayBetweenSameSounds() const { return _delayBetweenSameSounds; }
+    float DelayBetweenSameSounds() const { return _delayBetweenSameSounds; }
     void SetDelayBetweenSameSounds(float seconds) { _delayBetweenSameSounds = seconds; }
 
     // Mutes and volumes: levels 0 .. 1 mapped onto the mixer's dB parameters.
-    bool muteMusic() const { return _muteMusic; }
+    bool MuteMusic() const { return _muteMusic; }
     void SetMuteMusic(bool mute);
-    bool muteSfx() const { return _muteSfx; }
+    bool MuteSfx() const { return _muteSfx; }
     void SetMuteSfx(bool mute);
-    float masterVolume() const;
+    float MasterVolume() const;
     void SetMasterVolume(float level);
     // Read back from the mixer, so 0 while muted.
-    float bgmVolume() const;
+    float BgmVolume() const;
     // Remembered for unmuting; written to the mixer only while music is not muted.
     void SetBgmVolume(float level);
-    float sfxVolume() const;
+    float SfxVolume() const;
     void SetSfxVolume(float level);
-    float transitionTime() const { return _transitionTime; }
+    float TransitionTime() const { return _transitionTime; }
     void SetTransitionTime(float seconds) { _transitionTime = seconds; }
 
     // Music
-    // Cross-fades to the clip on the other source over `transition` (default transitionTime);
+    // Cross-fades to the clip on the other source over `transition` (default TransitionTime);
     // nothing when the audible source already plays that clip.
     void PlayMusic(engine::AudioClip* clip, std::optional<float> transition = std::nullopt);
     // Resource paths: one is a single looping track, more start a playlist.
     void PlayMusic(const std::vector<std::string>& playlist);
     // `first` followed by the others as one playlist; `first` alone loops.
     void PlayMusic(const std::string& first, const std::vector<std::string>& playlist);
-    bool isMusicPlaying() const;
-    // Muffles the music of the audible source over lowpassTime; the flag stays for new tracks.
+    bool IsMusicPlaying() const;
+    // Muffles the music of the audible source over LowpassTime; the flag stays for new tracks.
     void Lowpass(bool enable);
-    bool lowpass() const { return _lowpass; }
+    bool IsLowpassOn() const { return _lowpass; }
     // Ends the playlist and stops both music sources; the music-on bit stays.
     void StopMusic();
-    PlayMode mode() const { return _mode; }
+    PlayMode Mode() const { return _mode; }
 
     // Effects
     // One-shot over whatever plays, unless the clip is missing or repeated too fast.

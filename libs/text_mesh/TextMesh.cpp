@@ -86,7 +86,7 @@ void TextMesh::SetColor(engine::Color value) {
     _color = value;
 }
 
-engine::Color TextMesh::solidColor() const {
+engine::Color TextMesh::SolidColor() const {
     return {_color.r, _color.g, _color.b, 1.0f};
 }
 
@@ -154,11 +154,11 @@ void TextMesh::SetEffect(TextEffect value) {
     Raise(DirtyFlags::Mesh);
 }
 
-bool TextMesh::isOutlineActive() const {
+bool TextMesh::IsOutlineActive() const {
     return (static_cast<int>(_effect) & static_cast<int>(TextEffect::Outline)) != 0;
 }
 
-bool TextMesh::isShadowActive() const {
+bool TextMesh::IsShadowActive() const {
     return (static_cast<int>(_effect) & static_cast<int>(TextEffect::Shadow)) != 0;
 }
 
@@ -167,7 +167,7 @@ void TextMesh::SetOutlineSize(float value) {
         return;
     }
     _outlineSize = value;
-    if (isOutlineActive()) {
+    if (IsOutlineActive()) {
         Raise(DirtyFlags::Mesh);
     }
 }
@@ -177,7 +177,7 @@ void TextMesh::SetOutlineColor(engine::Color value) {
         return;
     }
     _outlineColor = value;
-    if (isOutlineActive()) {
+    if (IsOutlineActive()) {
         Raise(DirtyFlags::Mesh);
     }
 }
@@ -187,7 +187,7 @@ void TextMesh::SetShadowOffset(engine::Vector2 value) {
         return;
     }
     _shadowOffset = value;
-    if (isShadowActive()) {
+    if (IsShadowActive()) {
         Raise(DirtyFlags::Mesh);
     }
 }
@@ -197,7 +197,7 @@ void TextMesh::SetShadowColor(engine::Color value) {
         return;
     }
     _shadowColor = value;
-    if (isShadowActive()) {
+    if (IsShadowActive()) {
         Raise(DirtyFlags::Mesh);
     }
 }
@@ -207,26 +207,26 @@ void TextMesh::SetEffectsShiftZ(float value) {
         return;
     }
     _effectsShiftZ = value;
-    if (!isNoEffectsActive()) {
+    if (!IsNoEffectsActive()) {
         Raise(DirtyFlags::Mesh);
     }
 }
 
 void TextMesh::SetSortingOrder(int value) {
     _sortingOrder = value;
-    if (engine::MeshRenderer* meshRenderer = renderer()) {
+    if (engine::MeshRenderer* meshRenderer = Renderer()) {
         meshRenderer->SetSortingOrder(value);
     }
 }
 
-engine::MeshRenderer* TextMesh::renderer() const {
+engine::MeshRenderer* TextMesh::Renderer() const {
     if (!_rendererInternal) {
         _rendererInternal = GetComponent<engine::MeshRenderer>();
     }
     return _rendererInternal.get();
 }
 
-bool TextMesh::allDirty() const {
+bool TextMesh::AllDirty() const {
     const int both = Bits(DirtyFlags::Mesh) | Bits(DirtyFlags::Material);
     return (Bits(_dirty) & both) == both;
 }
@@ -297,7 +297,7 @@ void TextMesh::OnCloned() {
 // Materials
 
 void TextMesh::UpdateMaterial() {
-    engine::MeshRenderer* meshRenderer = renderer();
+    engine::MeshRenderer* meshRenderer = Renderer();
     engine::Font* currentFont = _font.get();
     if (meshRenderer == nullptr || currentFont == nullptr) {
         return;
@@ -367,7 +367,7 @@ void TextMesh::DestroyMaterial(engine::Material* material) {
     if (material == nullptr) {
         return;
     }
-    engine::MeshRenderer* meshRenderer = renderer();
+    engine::MeshRenderer* meshRenderer = Renderer();
     if (meshRenderer != nullptr && meshRenderer->sharedMaterial() == material) {
         meshRenderer->SetSharedMaterial(nullptr);
     }

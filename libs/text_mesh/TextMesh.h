@@ -21,9 +21,9 @@ namespace Tovik {
 /// A text drawn in the 3D scene from its own mesh of glyph quads: wrapped to a width and a
 /// height, aligned around the origin, with an optional outline or drop shadow. Setters only raise
 /// dirty flags; the mesh and material are rebuilt once a frame. Works in font pixels at
-/// `fontSize`, scaled by `characterSize`.
+/// `FontSize`, scaled by `CharacterSize`.
 ///
-/// A glyph wider than `maxWidth` on its own keeps a line of its own rather than leaving an empty
+/// A glyph wider than `MaxWidth` on its own keeps a line of its own rather than leaving an empty
 /// line before it.
 class TextMesh : public engine::Behaviour {
 public:
@@ -39,70 +39,70 @@ public:
     static int AlphaColor();
 
     // Text and font
-    const std::string& text() const { return _text; }
+    const std::string& Text() const { return _text; }
     void SetText(std::string value);
-    engine::Font* font() const { return _font.get(); }
+    engine::Font* Font() const { return _font.get(); }
     void SetFont(engine::Font* value);
-    int fontSize() const { return _fontSize; }
+    int FontSize() const { return _fontSize; }
     void SetFontSize(int value);
     // Scale of all geometry; a change rebuilds the mesh.
-    float characterSize() const { return _characterSize; }
+    float CharacterSize() const { return _characterSize; }
     void SetCharacterSize(float value);
 
     // Colour and layout
-    engine::Color color() const { return _color; }
+    engine::Color Color() const { return _color; }
     // Always stored; a new alpha rebuilds the material, new red, green or blue the mesh.
     void SetColor(engine::Color value);
     // The colour with alpha 1.
-    engine::Color solidColor() const;
-    HorizontalAlignment horizontal() const { return _horizontal; }
+    engine::Color SolidColor() const;
+    HorizontalAlignment Horizontal() const { return _horizontal; }
     void SetHorizontal(HorizontalAlignment value);
-    VerticalAlignment vertical() const { return _vertical; }
+    VerticalAlignment Vertical() const { return _vertical; }
     void SetVertical(VerticalAlignment value);
-    int spacingX() const { return _spacingX; }
+    int SpacingX() const { return _spacingX; }
     void SetSpacingX(int value);
-    int spacingY() const { return _spacingY; }
+    int SpacingY() const { return _spacingY; }
     void SetSpacingY(int value);
     // 0 means no limit; a negative limit shows nothing.
-    int maxWidth() const { return _maxWidth; }
+    int MaxWidth() const { return _maxWidth; }
     void SetMaxWidth(int value);
-    int maxHeight() const { return _maxHeight; }
+    int MaxHeight() const { return _maxHeight; }
     void SetMaxHeight(int value);
     // True: a space after a digit does not end a word, so "1 000 000" never wraps inside.
-    bool breakDigits() const { return _breakDigits; }
+    bool BreakDigits() const { return _breakDigits; }
     void SetBreakDigits(bool value);
 
     // Effects; their colours and sizes rebuild the mesh only while their effect is on.
-    TextEffect effect() const { return _effect; }
+    TextEffect Effect() const { return _effect; }
     void SetEffect(TextEffect value);
-    bool isOutlineActive() const;
-    bool isShadowActive() const;
-    bool isNoEffectsActive() const { return _effect == TextEffect::None; }
-    float outlineSize() const { return _outlineSize; }
+    bool IsOutlineActive() const;
+    bool IsShadowActive() const;
+    bool IsNoEffectsActive() const { return _effect == TextEffect::None; }
+    float OutlineSize() const { return _outlineSize; }
     void SetOutlineSize(float value);
-    engine::Color outlineColor() const { return _outlineColor; }
+    engine::Color OutlineColor() const { return _outlineColor; }
     void SetOutlineColor(engine::Color value);
-    engine::Vector2 shadowOffset() const { return _shadowOffset; }
+    engine::Vector2 ShadowOffset() const { return _shadowOffset; }
     void SetShadowOffset(engine::Vector2 value);
-    engine::Color shadowColor() const { return _shadowColor; }
+    engine::Color ShadowColor() const { return _shadowColor; }
     void SetShadowColor(engine::Color value);
-    float effectsShiftZ() const { return _effectsShiftZ; }
+    float EffectsShiftZ() const { return _effectsShiftZ; }
     void SetEffectsShiftZ(float value);
 
     // Rendering
-    int sortingOrder() const { return _sortingOrder; }
+    int SortingOrder() const { return _sortingOrder; }
     // Written to the renderer at once.
     void SetSortingOrder(int value);
-    engine::MeshRenderer* renderer() const;
-    engine::Mesh* mesh() const { return _mesh.get(); }
+    engine::MeshRenderer* Renderer() const;
+    engine::Mesh* Mesh() const { return _mesh.get(); }
 
     // State
-    DirtyFlags dirtyFlags() const { return _dirty; }
-    bool dirty() const { return _dirty != DirtyFlags::None; }
-    bool allDirty() const;
+    DirtyFlags RaisedDirtyFlags() const { return _dirty; }
+    bool Dirty() const { return _dirty != DirtyFlags::None; }
+    bool AllDirty() const;
     // Width and height of the last build; before any, worked out from the current text. Zero
     // when there is nothing to show.
-    engine::Vector2 size() const;
+    engine::Vector2 Size() const;
 
     // Nothing without a font (the flags stay raised); otherwise rebuilds what is dirty.
     void UpdateView(bool requestCharacters);

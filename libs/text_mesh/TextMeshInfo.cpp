@@ -12,7 +12,7 @@ void TextMeshInfo::Append(std::string text, float width) {
     Length.push_back(width);
 }
 
-int TextMeshInfo::totalCount() const {
+int TextMeshInfo::TotalCount() const {
     int count = 0;
     for (const std::string& line : String) {
         count += static_cast<int>(detail::SplitUtf8(line).size());
@@ -20,7 +20,7 @@ int TextMeshInfo::totalCount() const {
     return count;
 }
 
-float TextMeshInfo::maxLength() const {
+float TextMeshInfo::MaxLength() const {
     return Length.empty() ? 0.0f : *std::max_element(Length.begin(), Length.end());
 }
 

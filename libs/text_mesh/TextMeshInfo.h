@@ -12,9 +12,9 @@ struct TextMeshInfo {
 
     void Append(std::string text, float width);
     // Characters over all lines, spaces included.
-    int totalCount() const;
+    int TotalCount() const;
     // The widest line; 0 without lines.
-    float maxLength() const;
+    float MaxLength() const;
 };
 
 }  // namespace Tovik

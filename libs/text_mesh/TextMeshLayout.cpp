@@ -319,13 +319,13 @@ std::optional<TextMeshInfo> TextMesh::GetWrappedText() const {
     return wrapper.Run();
 }
 
-engine::Vector2 TextMesh::size() const {
+engine::Vector2 TextMesh::Size() const {
     if (_size == engine::Vector2::zero()) {
         const std::optional<TextMeshInfo> info = GetWrappedText();
         const std::optional<Metrics> metrics = ComputeMetrics();
         if (info && metrics && !info->String.empty()) {
             const auto lines = static_cast<float>(info->String.size());
-            _size = {info->maxLength(),
+            _size = {info->MaxLength(),
                      metrics->firstLine + static_cast<float>(metrics->lineAdvance) * (lines - 1)};
         }
     }
@@ -357,19 +357,19 @@ void TextMesh::RebuildMesh() {
         return;
     }
     GlyphStyle style;
-    style.shadow = isShadowActive();
-    style.outline = isOutlineActive();
+    style.shadow = IsShadowActive();
+    style.outline = IsOutlineActive();
     style.shadowOffset = _shadowOffset;
     style.shadowColor = _shadowColor;
     style.outlineSize = _outlineSize;
     style.outlineColor = _outlineColor;
     style.shiftZ = _effectsShiftZ;
-    style.solid = solidColor();
-    style.count = info->totalCount();
+    style.solid = SolidColor();
+    style.count = info->TotalCount();
     const int quadsPerChar = 1 + (style.outline ? 8 : 0) + (style.shadow ? 1 : 0);
     QuadWriter writer(style.count * quadsPerChar);
     writer.scale = _characterSize;
-    writer.halfTexel = HalfTexel(renderer());
+    writer.halfTexel = HalfTexel(Renderer());
 
     const auto lines = static_cast<float>(info->String.size());
     const auto e = static_cast<float>(metrics->lineAdvance);
@@ -394,7 +394,7 @@ void TextMesh::RebuildMesh() {
         }
         y -= e;
     }
-    _size = {info->maxLength(), d + e * (lines - 1.0f)};
+    _size = {info->MaxLength(), d + e * (lines - 1.0f)};
     built.Clear();
     built.SetVertices(std::move(writer.vertices));
     built.SetColors(std::move(writer.colors));

@@ -63,7 +63,7 @@ TEST_F(WorldDragTest, ItemDraggedFromItsWorldPointToTheBoxIsCollected) {
     EXPECT_TRUE(apple.IsCollected());
     EXPECT_EQ(apple.gameObject().layer(), Layers::CollectedItems);
     EXPECT_EQ(box->ItemsLeft(), 0);
-    EXPECT_FALSE(manager->isGrabbing());
+    EXPECT_FALSE(manager->IsGrabbing());
 }
 
 TEST_F(WorldDragTest, DragThatEndsAwayFromTheBoxLeavesItWaiting) {
@@ -74,7 +74,7 @@ TEST_F(WorldDragTest, DragThatEndsAwayFromTheBoxLeavesItWaiting) {
     PlayOut();
     EXPECT_FALSE(apple.IsCollected());
     EXPECT_EQ(box->ItemsLeft(), 1);
-    EXPECT_FALSE(manager->isGrabbing());
+    EXPECT_FALSE(manager->IsGrabbing());
 }
 
 }  // namespace

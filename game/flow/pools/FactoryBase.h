@@ -33,7 +33,7 @@ public:
         return instance_.get();
     }
 
-    FactoryPoolType pullType() const { return _pullType; }
+    FactoryPoolType PullType() const { return _pullType; }
     void SetPullType(FactoryPoolType value) { _pullType = value; }
     bool DontUsePool() const { return _pullType == FactoryPoolType::Disabled; }
 
@@ -61,8 +61,8 @@ public:
         }
     }
 
-    int activeProductCount() const { return static_cast<int>(_activeProducts.size()); }
-    int productsToUnloadCount() const { return static_cast<int>(_productsToUnload.size()); }
+    int ActiveProductCount() const { return static_cast<int>(_activeProducts.size()); }
+    int ProductsToUnloadCount() const { return static_cast<int>(_productsToUnload.size()); }
     bool IsActiveProduct(const engine::Object& product) const {
         return Contains(_activeProducts, product.instanceId());
     }

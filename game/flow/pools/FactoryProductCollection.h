@@ -54,7 +54,7 @@ public:
         return live;
     }
 
-    int count() const { return static_cast<int>(Products().size()); }
+    int Count() const { return static_cast<int>(Products().size()); }
 
 private:
     struct Entry {

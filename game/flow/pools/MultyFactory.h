@@ -52,7 +52,7 @@ public:
         return dynamic_cast<TProduct*>(product);
     }
 
-    int idleCount(int index) const {
+    int IdleCount(int index) const {
         const auto found = pool.find(index);
         return found == pool.end() ? 0 : static_cast<int>(found->second.size());
     }

@@ -17,7 +17,7 @@ class PooledFactory : public FactoryBase<TFactory> {
 public:
     using FactoryBase<TFactory>::FactoryBase;
 
-    int idleCount() const { return static_cast<int>(_pool.size()); }
+    int IdleCount() const { return static_cast<int>(_pool.size()); }
 
 protected:
     // The oldest idle product that `matches`, active again; null when none does.

@@ -27,8 +27,8 @@ public:
 
     void Clear();
 
-    const std::map<std::string, MapObjectData>& objectsData() const { return _objectsData; }
-    const std::map<std::string, MapObjectStageData>& stagesData() const { return _stagesData; }
+    const std::map<std::string, MapObjectData>& ObjectsData() const { return _objectsData; }
+    const std::map<std::string, MapObjectStageData>& StagesData() const { return _stagesData; }
 
 private:
     int _progressionStep = 0;

@@ -28,8 +28,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicMaterial.h"
+#include "engine/text/TextCase.h"
 
-#include <cctype>
 #include <string>
 
 namespace {
@@ -39,13 +39,6 @@ constexpr float CountersHideDelay = 0.5f;
 constexpr float ReactionDelay = 0.275f;
 constexpr engine::Vector3 BoxForCustomerPosition{0.0f, 0.7f, -4.3f};
 constexpr const char* LevelInterstitialPlacement = "ad_interstitial_level";
-
-std::string UpperCase(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
 
 // Parked boxes stand in a row beside the table, 1.5 apart; n counts from 1.
 engine::Vector3 ParkedBoxPosition(std::size_t n) {
@@ -220,7 +213,7 @@ void GameManager::OnReactionComplete() {
     input.OrderOffsetY = _level ? _level->ResultScreenOrderOffsetY() : 0.0f;
     if (box != nullptr) {
         if (const std::optional<std::string> description = box->Description()) {
-            input.Caption = UpperCase(*description);
+            input.Caption = engine::ToUpperInvariant(*description);
         }
     }
     input.AppendRenderers = fluidLevel != nullptr && fluidLevel->AppendFluids();

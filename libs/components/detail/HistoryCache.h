@@ -33,10 +33,10 @@ public:
         _idx = 0;
     }
 
-    int length() const { return static_cast<int>(_history.size()); }
+    int Length() const { return static_cast<int>(_history.size()); }
 
 protected:
-    const std::vector<T>& history() const { return _history; }
+    const std::vector<T>& History() const { return _history; }
 
 private:
     std::vector<T> _history;

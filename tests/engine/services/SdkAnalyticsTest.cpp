@@ -97,16 +97,16 @@ TEST_F(SdkAnalyticsTest, EveryCallIsOneJsonLineWithItsFieldsAndOneRecord) {
          {"trash", "1"},
          "stage_fail",
          {{"stage", "trash"}, {"number", 1}}},
-        {[] { Sdk::CustomEvent("settings", "vibration", "off"); },
+        {[] { Sdk::CustomEvent("wrong_order", 12, -1); },
          "CustomEvent",
-         {"settings", "vibration", "off"},
+         {"wrong_order", "12", "-1"},
          "custom",
-         {{"name", "settings"}, {"a", "vibration"}, {"b", "off"}}},
-        {[] { Sdk::TutorialStep("first_order", 1); },
+         {{"name", "wrong_order"}, {"a", 12}, {"b", -1}}},
+        {[] { Sdk::TutorialStep("first_order", "drag_apple"); },
          "TutorialStep",
-         {"first_order", "1"},
+         {"first_order", "drag_apple"},
          "tutorial_step",
-         {{"tutorial", "first_order"}, {"step", 1}}},
+         {{"tutorial", "first_order"}, {"step", "drag_apple"}}},
         {[] { Sdk::ItemEvent("fridge", "furniture", 1, "soft"); },
          "ItemEvent",
          {"fridge", "furniture", "1", "soft"},
@@ -267,8 +267,8 @@ TEST_F(SdkAnalyticsTest, KeyNeverReachesALogLineAnErrorTextOrAFile) {
     Sdk::StageStart("s", 1);
     Sdk::StageComplete("s", 1);
     Sdk::StageFail("s", 1);
-    Sdk::CustomEvent("n", "a", "b");
-    Sdk::TutorialStep("t", 1);
+    Sdk::CustomEvent("n", 1, 2);
+    Sdk::TutorialStep("t", "s");
     Sdk::ItemEvent("i", "c", 1, "soft");
     Sdk::SoftCurrencyIncome(1, 2, "p");
     Sdk::SoftCurrencyOutcome(1, 2, "p");

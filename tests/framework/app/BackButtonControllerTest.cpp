@@ -69,7 +69,7 @@ protected:
     // Statuses bottom first.
     static std::vector<Result> Statuses() {
         std::vector<Result> statuses;
-        for (const BackButtonController::Entity& entity : Controller().entities()) {
+        for (const BackButtonController::Entity& entity : Controller().Entities()) {
             statuses.push_back(entity.Status);
         }
         return statuses;
@@ -195,7 +195,7 @@ TEST_F(BackButtonControllerTest, HandlerAddedDuringAPressWaitsForTheNextOne) {
     Press();
     EXPECT_EQ(calls, std::vector<std::string>{"top"});
     ASSERT_EQ(Controller().Count(), 2);
-    EXPECT_EQ(Controller().entities().back().Handler, &added);
+    EXPECT_EQ(Controller().Entities().back().Handler, &added);
 
     calls.clear();
     Press();
@@ -215,7 +215,7 @@ TEST_F(BackButtonControllerTest, RemovedAndAddedInOnePressEndsOnTopWithAFreshEnt
 
     Press();
     ASSERT_EQ(Controller().Count(), 2);
-    EXPECT_EQ(Controller().entities().back().Handler, &screen);
+    EXPECT_EQ(Controller().Entities().back().Handler, &screen);
     EXPECT_EQ(Statuses(), (std::vector<Result>{Result::None, Result::None}));
 
     calls.clear();
@@ -270,7 +270,7 @@ TEST_F(BackButtonControllerTest, DestroyedScreenIsSkippedAtOnceAndLeavesTheStack
 
     Step();
     EXPECT_EQ(Controller().Count(), 1);
-    EXPECT_EQ(Controller().entities().back().Handler, &below);
+    EXPECT_EQ(Controller().Entities().back().Handler, &below);
 }
 
 TEST_F(BackButtonControllerTest, ReenabledScreenStartsWithAFreshEntry) {

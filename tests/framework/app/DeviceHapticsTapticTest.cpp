@@ -155,9 +155,9 @@ TEST_F(DeviceHapticsTapticTest, LibraryCheersComesFromItsSettingsFile) {
 
     const TapticsLibrary* library = TapticsLibrary::Instance();
     ASSERT_NE(library, nullptr);
-    EXPECT_EQ(library->Cheers().pattern(), "ahap");
-    EXPECT_EQ(library->Cheers().androidPattern(), (std::vector<std::int64_t>{0, 40, 2147483648LL}));
-    EXPECT_EQ(library->Cheers().androidAmplitudes(), (std::vector<int>{0, 180, 90}));
+    EXPECT_EQ(library->Cheers().Pattern(), "ahap");
+    EXPECT_EQ(library->Cheers().AndroidPattern(), (std::vector<std::int64_t>{0, 40, 2147483648LL}));
+    EXPECT_EQ(library->Cheers().AndroidAmplitudes(), (std::vector<int>{0, 180, 90}));
 }
 
 }  // namespace

@@ -46,8 +46,8 @@ TEST_F(LevelAnalyticsTest, StagesOfALevelAreNumberedAndClosedWithIt) {
     EXPECT_EQ(Reports(), (Calls{"LevelStart(5)", "StageStart(sorting, 1)",
                                 "StageComplete(sorting, 1)", "StageStart(sorting_second, 2)",
                                 "StageComplete(sorting_second, 2)", "LevelComplete(5, 0)"}));
-    EXPECT_EQ(analytics.level(), LevelAnalytics::None);
-    EXPECT_EQ(analytics.stage(), LevelAnalytics::None);
+    EXPECT_EQ(analytics.Level(), LevelAnalytics::None);
+    EXPECT_EQ(analytics.Stage(), LevelAnalytics::None);
     EXPECT_TRUE(capture.lines().empty());
 }
 
@@ -87,7 +87,7 @@ TEST_F(LevelAnalyticsTest, LevelOutcomesAsReported) {
         SCOPED_TRACE(c.name);
         recorder.Clear();
         analytics.TrackLevelStarted(c.level, c.isVip);
-        EXPECT_EQ(analytics.isVipLevel(), c.isVip);
+        EXPECT_EQ(analytics.IsVipLevel(), c.isVip);
         analytics.TrackLevelStageStarted("stage");
         if (c.fails) {
             analytics.TrackLevelFailed();
@@ -95,8 +95,8 @@ TEST_F(LevelAnalyticsTest, LevelOutcomesAsReported) {
             analytics.TrackLevelCompleted();
         }
         EXPECT_EQ(Reports(), c.reports);
-        EXPECT_FALSE(analytics.isVipLevel());
-        EXPECT_EQ(analytics.level(), LevelAnalytics::None);
+        EXPECT_FALSE(analytics.IsVipLevel());
+        EXPECT_EQ(analytics.Level(), LevelAnalytics::None);
     }
 }
 
@@ -120,20 +120,20 @@ TEST_F(LevelAnalyticsTest, NumberingAcrossResetsAndReplacedLevels) {
     analytics.TrackLevelStageStarted("a");
     // A new stage while one is open goes on counting without closing it.
     analytics.TrackLevelStageStarted("b");
-    EXPECT_EQ(analytics.stage(), 2);
+    EXPECT_EQ(analytics.Stage(), 2);
     analytics.TrackLevelStageCompleted(true);
     analytics.TrackLevelStageStarted("c");
-    EXPECT_EQ(analytics.stage(), 1);
+    EXPECT_EQ(analytics.Stage(), 1);
     analytics.TrackLevelStageFailed();
     analytics.TrackLevelStageStarted("d");
-    EXPECT_EQ(analytics.stage(), 1);
+    EXPECT_EQ(analytics.Stage(), 1);
 
     // Starting another level replaces the open one silently and leaves the numbering.
     recorder.Clear();
     analytics.TrackLevelStarted(9, false);
     analytics.TrackLevelStageStarted("e");
     EXPECT_EQ(Reports(), (Calls{"LevelStart(9)", "StageStart(e, 2)"}));
-    EXPECT_EQ(analytics.level(), 9);
+    EXPECT_EQ(analytics.Level(), 9);
 }
 
 TEST_F(LevelAnalyticsTest, EmptyStageNameIsRefusedWithTheErrorLine) {
@@ -142,7 +142,7 @@ TEST_F(LevelAnalyticsTest, EmptyStageNameIsRefusedWithTheErrorLine) {
     recorder.Clear();
     analytics.TrackLevelStageStarted("");
     EXPECT_TRUE(recorder.calls().empty());
-    EXPECT_EQ(analytics.stage(), 1);
+    EXPECT_EQ(analytics.Stage(), 1);
     ASSERT_EQ(capture.lines().size(), 1u);
     EXPECT_EQ(capture.lines()[0].level, engine::LogLevel::Error);
     EXPECT_EQ(capture.lines()[0].text, "Trying to log level chunk start without NAME!");
@@ -163,17 +163,14 @@ TEST_F(LevelAnalyticsTest, ItemTextJoinsPrefixAndId) {
     EXPECT_EQ(Reports(), (Calls{"ItemEvent(chair, , 0, )", "ItemEvent(meta_chair, , 0, )"}));
 }
 
-TEST_F(LevelAnalyticsTest, TutorialStepsMustBeNumbered) {
+TEST_F(LevelAnalyticsTest, TutorialStepsAreReportedByName) {
+    // Whether or not a level is open.
+    analytics.TrackTutorialStep("drag_first_item");
+    analytics.TrackLevelStarted(1, false);
     analytics.TrackTutorialStep("3");
-    EXPECT_EQ(Reports(), Calls{"TutorialStep(main_funnel, 3)"});
-    for (const char* name : {"", "first", "3b"}) {
-        SCOPED_TRACE(name);
-        recorder.Clear();
-        capture.Clear();
-        analytics.TrackTutorialStep(name);
-        EXPECT_TRUE(recorder.calls().empty());
-        EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 1u);
-    }
+    EXPECT_EQ(Reports(), (Calls{"TutorialStep(main_funnel, drag_first_item)", "LevelStart(1)",
+                                "TutorialStep(main_funnel, 3)"}));
+    EXPECT_TRUE(capture.lines().empty());
 }
 
 TEST_F(LevelAnalyticsTest, LogMessageSpeaksInDebugBuildsOnly) {

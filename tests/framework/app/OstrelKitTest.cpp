@@ -158,7 +158,7 @@ TEST_F(OstrelKitTest, GameConfigIsEmptyUntilTheSdkIsReady) {
 
 TEST_F(OstrelKitTest, MissingSettingsAreMadeInMemoryWithTheDefaults) {
     OstrelKitSettings& settings = OstrelKitSettings::Instance();
-    EXPECT_TRUE(settings.created());
+    EXPECT_TRUE(settings.Created());
     EXPECT_TRUE(settings.AutoCreateOstrelKitUI());
     EXPECT_TRUE(settings.AutoCreateOstrelKitBanner());
     EXPECT_EQ(settings.CanvasSortingOrder(), 2000);
@@ -173,7 +173,7 @@ TEST_F(OstrelKitTest, SettingsFileIsReadWhenPresent) {
                   R"({"_autoCreateOstrelKitBanner":false,"_canvasSortingOrder":3100,)"
                   R"("_logLevelInEditor":4,"_logLevelInBuild":2})");
     const OstrelKitSettings& settings = OstrelKitSettings::Instance();
-    EXPECT_FALSE(settings.created());
+    EXPECT_FALSE(settings.Created());
     EXPECT_TRUE(settings.AutoCreateOstrelKitUI());
     EXPECT_FALSE(settings.AutoCreateOstrelKitBanner());
     EXPECT_EQ(settings.CanvasSortingOrder(), 3100);

@@ -85,8 +85,8 @@ TEST_F(GameDataManagerTest, FirstLaunchRecordsAreFreshAndTheFirstPauseStoresEach
 
     EXPECT_EQ(progress._level, 0);
     EXPECT_EQ(progress._unlocked, std::vector<std::string>{"starter"});
-    EXPECT_EQ(progress.identifier(), ProgressKey);
-    EXPECT_EQ(currencies.identifier(), "PlexaSaveData");
+    EXPECT_EQ(progress.Identifier(), ProgressKey);
+    EXPECT_EQ(currencies.Identifier(), "PlexaSaveData");
     EXPECT_EQ(progress.afterLoads, 1);
     EXPECT_FALSE(engine::Prefs::HasKey(ProgressKey));
 

@@ -179,7 +179,7 @@ TEST_F(CurrencyControlTest, DestroyedLabelEndsItsCount) {
     Step();
     engine::Destroy(&label->gameObject());
     Step(5);
-    EXPECT_EQ(control.valueText(), nullptr);
+    EXPECT_EQ(control.ValueText(), nullptr);
     // The counter logs and leaves the missing label alone.
     engine::LogCapture log;
     control.SetValueTo(5, 1.0f);
@@ -205,9 +205,9 @@ TEST_F(CurrencyControlTest, InitShowsTheCurrencyIconAndValueAtOnce) {
 TEST_F(CurrencyControlTest, OnTopLiftsTheNestedCanvas) {
     CurrencyControl& control = Build();
     control.SetOnTop(true);
-    EXPECT_EQ(nested->sortingOrder(), CurrencyControl::OnTopSorting);
+    EXPECT_EQ(nested->sortingOrder(), CurrencyControl::InitialOnTopSorting);
     control.SetOnTop(false);
-    EXPECT_EQ(nested->sortingOrder(), CurrencyControl::DefaultSorting);
+    EXPECT_EQ(nested->sortingOrder(), CurrencyControl::InitialDefaultSorting);
     control.SetOnTopSorting(300);
     control.SetOnTop(true);
     EXPECT_EQ(nested->sortingOrder(), 300);

@@ -90,7 +90,7 @@ TEST_F(CurrencyPlexaButtonModuleTest, ClickChargesOrReportsTheMissingAmount) {
         EXPECT_EQ(PlexaSaveData::Instance().GetCurrency(0), c.left);
         EXPECT_EQ(successes, c.successes);
         EXPECT_EQ(missing_, c.missing);
-        EXPECT_EQ(module.bought(), c.successes > 0);
+        EXPECT_EQ(module.IsBought(), c.successes > 0);
     }
 }
 
@@ -120,7 +120,7 @@ TEST_F(CurrencyPlexaButtonModuleTest, RefusedCurrencyIsLoggedAndNothingIsBought)
     LogCapture capture;
     ClickTimes(1);
     EXPECT_EQ(successes, 0);
-    EXPECT_FALSE(module.bought());
+    EXPECT_FALSE(module.IsBought());
     EXPECT_EQ(capture.CountContaining(LogLevel::Error, "cannot be charged"), 1u);
 }
 

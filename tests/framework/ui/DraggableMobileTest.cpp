@@ -45,13 +45,13 @@ TEST_F(DraggableMobileTest, PauseDuringADragEndsItOnceWithItsOwnData) {
     PointerEventData drag;
     engine::ExecuteEvents::Execute<engine::IBeginDragHandler>(
         engine::Ref<GameObject>(&draggable->gameObject()), drag);
-    EXPECT_EQ(draggable->activeDrag(), &drag);
+    EXPECT_EQ(draggable->ActiveDrag(), &drag);
 
     Pause(false);
     EXPECT_TRUE(recorder->received.empty());
     Pause(true);
     EXPECT_EQ(recorder->received, std::vector<const PointerEventData*>{&drag});
-    EXPECT_EQ(draggable->activeDrag(), nullptr);
+    EXPECT_EQ(draggable->ActiveDrag(), nullptr);
     Pause(false);
     Pause(true);
     EXPECT_EQ(recorder->received.size(), 1u);

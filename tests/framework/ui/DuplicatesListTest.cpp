@@ -101,6 +101,23 @@ TEST_F(DuplicatesListTest, TotalBelowOneKeepsTheTemplateHiddenForLaterCalls) {
     EXPECT_TRUE(list[1].gameObject().activeSelf());
 }
 
+TEST_F(DuplicatesListTest, ATemplateAuthoredInactiveStaysInactiveWithItsClones) {
+    EntryList& list = Make();
+    templateItem->gameObject().SetActive(false);
+    list.Init(3, Recorder(), false);
+    ASSERT_EQ(list.Count(), 3);
+    for (int i = 0; i < list.Count(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(list[i].gameObject().activeSelf());
+        EXPECT_EQ(list[i].shown, i);
+    }
+    // Hiding and showing again around a total of 0 keeps the authored state too.
+    list.Init(0, Recorder(), false);
+    list.Init(2, Recorder(), false);
+    EXPECT_FALSE(templateItem->gameObject().activeSelf());
+    EXPECT_FALSE(list[1].gameObject().activeSelf());
+}
+
 TEST_F(DuplicatesListTest, EmptyListIsLoggedAndInitDoesNothing) {
     LogCapture capture;
     EntryList& list = Make(false);

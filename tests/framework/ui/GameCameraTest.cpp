@@ -82,16 +82,16 @@ TEST_F(GameCameraTest, RecalculatingTakesTheHorizontalAngleFromTheCamera) {
     GameCamera& fitter = Build();
     camera->SetFieldOfView(90.0f);
     fitter.RecalculateHorizontalFov();
-    EXPECT_NEAR(fitter.horizontalFov(), GameCamera::CalculateHorizontalFov(90.0f, camera->aspect()),
+    EXPECT_NEAR(fitter.HorizontalFov(), GameCamera::CalculateHorizontalFov(90.0f, camera->aspect()),
                 1e-4f);
 }
 
 TEST_F(GameCameraTest, HorizontalAngleStaysInItsRange) {
     GameCamera& fitter = Build();
     fitter.SetHorizontalFov(200.0f);
-    EXPECT_EQ(fitter.horizontalFov(), GameCamera::MaxHorizontalFov);
+    EXPECT_EQ(fitter.HorizontalFov(), GameCamera::MaxHorizontalFov);
     fitter.SetHorizontalFov(-5.0f);
-    EXPECT_EQ(fitter.horizontalFov(), GameCamera::MinHorizontalFov);
+    EXPECT_EQ(fitter.HorizontalFov(), GameCamera::MinHorizontalFov);
 }
 
 TEST_F(GameCameraTest, ObjectWithoutCameraGetsOne) {

@@ -204,7 +204,7 @@ TEST_F(HudManagerTest, ShadeFadesItsOwnMaterialOnly) {
 
     // The copy goes with the shade.
     const engine::Ref<engine::Material> copy = shade->material();
-    engine::Destroy(hud.shadow());
+    engine::Destroy(hud.Shadow());
     Step();
     EXPECT_FALSE(copy);
 }

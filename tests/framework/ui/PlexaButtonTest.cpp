@@ -113,10 +113,10 @@ TEST_F(PlexaButtonTest, AlphaGoesThroughTheCanvasGroupAndReadsZeroWithoutOne) {
     EXPECT_FLOAT_EQ(button.alpha(), 0.0f);
 
     button.Reset();
-    ASSERT_NE(button.group(), nullptr);
-    EXPECT_EQ(button.group(), button.gameObject().GetComponent<engine::CanvasGroup>());
+    ASSERT_NE(button.Group(), nullptr);
+    EXPECT_EQ(button.Group(), button.gameObject().GetComponent<engine::CanvasGroup>());
     button.SetAlpha(0.25f);
-    EXPECT_FLOAT_EQ(button.group()->alpha(), 0.25f);
+    EXPECT_FLOAT_EQ(button.Group()->alpha(), 0.25f);
     EXPECT_FLOAT_EQ(button.alpha(), 0.25f);
     // A second reset keeps the one group.
     button.Reset();
@@ -127,7 +127,7 @@ TEST_F(PlexaButtonTest, ClickableLowersByFifteenWhileHeld) {
     AddSoundManager();
     auto& button = static_cast<ClickablePlexaButton&>(Make(Kind::Clickable));
     auto* rect = button.gameObject().GetComponent<engine::RectTransform>();
-    EXPECT_FLOAT_EQ(button.pressedHeight(), 65.0f);
+    EXPECT_FLOAT_EQ(button.PressedHeight(), 65.0f);
     Press(button.gameObject());
     EXPECT_FLOAT_EQ(rect->rect().height, 65.0f);
     EXPECT_FLOAT_EQ(rect->rect().width, 200.0f);

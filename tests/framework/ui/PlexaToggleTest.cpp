@@ -71,7 +71,7 @@ TEST_F(PlexaToggleTest, FirstChangeOfAnyOriginIsSilent) {
         toggle.InitWith(c.initValue);
         EXPECT_EQ(toggle.isOn(), c.initValue);
         EXPECT_EQ(Feedbacks(), 0);
-        EXPECT_EQ(toggle.isInited(), c.initValue != true);
+        EXPECT_EQ(toggle.IsInited(), c.initValue != true);
 
         Click(toggle.gameObject());
         EXPECT_EQ(Feedbacks(), c.feedbackAfterFirstClick);

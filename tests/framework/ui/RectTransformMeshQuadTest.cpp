@@ -27,7 +27,7 @@ TEST_F(RectTransformMeshQuadTest, QuadIsCentredWhateverThePivotAndTheMeshIsReuse
     go.SetActive(true);
     Step();  // built when it starts
 
-    engine::Mesh* first = quad.mesh();
+    engine::Mesh* first = quad.Mesh();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(go.GetComponent<engine::MeshFilter>()->sharedMesh(), first);
     const std::vector<Vector3> expected = {
@@ -39,7 +39,7 @@ TEST_F(RectTransformMeshQuadTest, QuadIsCentredWhateverThePivotAndTheMeshIsReuse
 
     rect.SetSizeDelta({10.0f, 10.0f});
     quad.UpdateMesh();
-    EXPECT_EQ(quad.mesh(), first);
+    EXPECT_EQ(quad.Mesh(), first);
     EXPECT_EQ(first->vertexCount(), 4);
     EXPECT_EQ(first->vertices()[2], Vector3(5.0f, 5.0f, 0.0f));
 

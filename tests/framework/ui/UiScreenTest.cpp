@@ -244,9 +244,9 @@ TEST_F(UiScreenTest, ShowLoadsTheSceneAndOpensTheScreen) {
     TestScreen* const screen = Open();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->inputActive());
-    EXPECT_EQ(screen->canvas()->renderMode(), engine::RenderMode::ScreenSpaceCamera);
-    EXPECT_EQ(screen->canvas()->worldCamera(), uiCamera);
-    EXPECT_EQ(screen->graphicRaycaster(),
+    EXPECT_EQ(screen->Canvas()->renderMode(), engine::RenderMode::ScreenSpaceCamera);
+    EXPECT_EQ(screen->Canvas()->worldCamera(), uiCamera);
+    EXPECT_EQ(screen->GraphicRaycaster(),
               screen->gameObject().GetComponent<engine::GraphicRaycaster>());
     // With no screen open the first takes the built-in start values.
     EXPECT_EQ(screen->Order(), UiScreenLayout::DefaultOrderStart + 1);
@@ -294,7 +294,7 @@ TEST_F(UiScreenTest, ClosingStartsOnceHoweverTheSubclassCloses) {
 
     screen->StartClosing();  // the start of a closing animation
     EXPECT_EQ(closings, 1);
-    EXPECT_TRUE(screen->isClosingInvoked());
+    EXPECT_TRUE(screen->IsClosingInvoked());
     EXPECT_FALSE(screen->inputActive());
     screen->Finish(Output{1});  // its end
     screen->Finish(Output{2});  // a second tap on the close button
@@ -490,7 +490,7 @@ TEST_F(UiScreenTest, MissingUiCameraLogsAndTheScreenStillOpens) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
                              "TestScreen: no UI camera to render the screen through"));
-    EXPECT_EQ(screen->canvas()->renderMode(), engine::RenderMode::ScreenSpaceOverlay);
+    EXPECT_EQ(screen->Canvas()->renderMode(), engine::RenderMode::ScreenSpaceOverlay);
     EXPECT_TRUE(screen->inputActive());
 }
 

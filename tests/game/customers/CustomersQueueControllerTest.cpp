@@ -64,7 +64,7 @@ protected:
     // Tenths of a second; a tween made between frames first moves in the next one.
     static void Tenths(int count) { engine::Engine::RunFrames(count, 0.1); }
 
-    engine::Transform& At(int index) const { return queue_->customers().at(index)->transform(); }
+    engine::Transform& At(int index) const { return queue_->Customers().at(index)->transform(); }
     static Vector3 Place(int index) {
         return OrderPosition + NextShift * static_cast<float>(index);
     }
@@ -82,15 +82,15 @@ protected:
 
 TEST_F(CustomersQueueControllerTest, ANewLineStartsOnePlaceBehindAndWalksUpStaggered) {
     queue_->InitEndlessQueue(3, CustomerType::AnyCommon);
-    ASSERT_EQ(queue_->customers().size(), 3u);
+    ASSERT_EQ(queue_->Customers().size(), 3u);
     std::vector<int> ended(3, 0);
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(Near(At(i).localPosition(), Place(i + 1)));
         EXPECT_TRUE(Facing(At(i), LineRotation));
         EXPECT_EQ(At(i).parent(), &queue_->transform());
-        EXPECT_TRUE(library_->IsCustomerTypeMatched(queue_->customers()[i]->CustomerType(),
+        EXPECT_TRUE(library_->IsCustomerTypeMatched(queue_->Customers()[i]->CustomerType(),
                                                     CustomerType::AnyCommon));
-        queue_->customers()[i]->OnWalkEnded.Subscribe([&ended, i] { ++ended[i]; });
+        queue_->Customers()[i]->OnWalkEnded.Subscribe([&ended, i] { ++ended[i]; });
     }
 
     queue_->MoveLine(0.0f);
@@ -118,7 +118,7 @@ TEST_F(CustomersQueueControllerTest, ANewLineStartsOnePlaceBehindAndWalksUpStagg
     EXPECT_TRUE(Facing(At(0), OrderRotation));
     EXPECT_TRUE(Facing(At(1), LineRotation));
     EXPECT_TRUE(Facing(At(2), LineRotation));
-    EXPECT_EQ(queue_->CurrentCustomer(), queue_->customers()[0].get());
+    EXPECT_EQ(queue_->CurrentCustomer(), queue_->Customers()[0].get());
 }
 
 TEST_F(CustomersQueueControllerTest, MoveLineDelayPostponesEveryStart) {
@@ -134,10 +134,10 @@ TEST_F(CustomersQueueControllerTest, MoveLineDelayPostponesEveryStart) {
 TEST_F(CustomersQueueControllerTest, AServedCustomerWalksAwayAndANewOneJoinsAtTheBack) {
     SettledLine();
     const engine::Ref<CustomerController> served(queue_->CurrentCustomer());
-    const engine::Ref<CustomerController> second(queue_->customers()[1].get());
+    const engine::Ref<CustomerController> second(queue_->Customers()[1].get());
     int called = 0;
     queue_->FreeCurrentCustomer([&called] { ++called; });
-    EXPECT_EQ(queue_->customers().size(), 2u);
+    EXPECT_EQ(queue_->Customers().size(), 2u);
     EXPECT_EQ(queue_->CurrentCustomer(), second.get());
     EXPECT_TRUE(Near(At(0).localPosition(), Place(1))) << "the others wait for the next MoveLine";
 
@@ -148,7 +148,7 @@ TEST_F(CustomersQueueControllerTest, AServedCustomerWalksAwayAndANewOneJoinsAtTh
     Tenths(6);
     EXPECT_FALSE(served) << "destroyed at the end of its walk";
     EXPECT_EQ(called, 1);
-    ASSERT_EQ(queue_->customers().size(), 3u);
+    ASSERT_EQ(queue_->Customers().size(), 3u);
     EXPECT_TRUE(Near(At(2).localPosition(), Place(3)));
     EXPECT_TRUE(Facing(At(2), LineRotation));
 }
@@ -158,7 +158,7 @@ TEST_F(CustomersQueueControllerTest, ARefusedCustomerTurnsFirstThenWalksAway) {
     const engine::Ref<CustomerController> refused(queue_->CurrentCustomer());
     int called = 0;
     queue_->FreeCurrentCustomerWithoutOrder([&called] { ++called; });
-    EXPECT_EQ(queue_->customers().size(), 2u);
+    EXPECT_EQ(queue_->Customers().size(), 2u);
 
     Tenths(3);
     EXPECT_TRUE(Near(refused->transform().localPosition(), OrderPosition)) << "still turning";
@@ -172,7 +172,7 @@ TEST_F(CustomersQueueControllerTest, ARefusedCustomerTurnsFirstThenWalksAway) {
     Tenths(2);
     EXPECT_FALSE(refused);
     EXPECT_EQ(called, 1);
-    EXPECT_EQ(queue_->customers().size(), 3u);
+    EXPECT_EQ(queue_->Customers().size(), 3u);
 }
 
 TEST_F(CustomersQueueControllerTest, EnsureNextCustomerKeepsAMatchAndReplacesTheRest) {
@@ -194,11 +194,11 @@ TEST_F(CustomersQueueControllerTest, EnsureNextCustomerKeepsAMatchAndReplacesThe
         queue_->MoveLine(0.0f);
         Tenths(2);
         const engine::Ref<CustomerController> before(queue_->CurrentCustomer());
-        const engine::Ref<CustomerController> behind(queue_->customers()[1].get());
+        const engine::Ref<CustomerController> behind(queue_->Customers()[1].get());
         queue_->EnsureNextCustomer(c.wanted);
         Tenths(1);
-        ASSERT_EQ(queue_->customers().size(), 2u);
-        EXPECT_EQ(queue_->customers()[1], behind);
+        ASSERT_EQ(queue_->Customers().size(), 2u);
+        EXPECT_EQ(queue_->Customers()[1], behind);
         CustomerController* now = queue_->CurrentCustomer();
         ASSERT_NE(now, nullptr);
         EXPECT_TRUE(library_->IsCustomerTypeMatched(now->CustomerType(), c.wanted));
@@ -218,7 +218,7 @@ TEST_F(CustomersQueueControllerTest, AMissingTemplateIsAnErrorAndMakesNobody) {
     EXPECT_EQ(log.CountContaining(engine::LogLevel::Error,
                                   "Failed to find a prefab of customer with type 'Witch'"),
               2u);
-    EXPECT_TRUE(queue_->customers().empty());
+    EXPECT_TRUE(queue_->Customers().empty());
     EXPECT_EQ(queue_->CurrentCustomer(), nullptr);
 
     // A replacement that cannot be made keeps the customer in place.
@@ -235,12 +235,12 @@ TEST_F(CustomersQueueControllerTest, AnEmptyLineToleratesEveryCall) {
     queue_->FreeCurrentCustomer([&called] { ++called; });
     queue_->FreeCurrentCustomerWithoutOrder([&called] { ++called; });
     EXPECT_EQ(called, 2);
-    EXPECT_TRUE(queue_->customers().empty()) << "no line length was set, so nobody joins";
+    EXPECT_TRUE(queue_->Customers().empty()) << "no line length was set, so nobody joins";
 
     // A line of length 0 stays empty as well; a replacement just past the end appends.
     queue_->InitEndlessQueue(0, CustomerType::AnyCommon);
     queue_->FreeCurrentCustomer([&called] { ++called; });
-    EXPECT_TRUE(queue_->customers().empty());
+    EXPECT_TRUE(queue_->Customers().empty());
     queue_->EnsureNextCustomer(CustomerType::Man);
     ASSERT_NE(queue_->CurrentCustomer(), nullptr);
     EXPECT_EQ(queue_->CurrentCustomer()->CustomerType(), CustomerType::Man);
@@ -256,9 +256,9 @@ TEST_F(CustomersQueueControllerTest, TeleportAndForceClear) {
     EXPECT_TRUE(Near(At(0).localPosition(), OrderPosition + Vector3{0.0f, 0.0f, 2.0f}));
 
     queue_->MoveLine(0.0f);
-    std::vector<engine::Ref<CustomerController>> all = queue_->customers();
+    std::vector<engine::Ref<CustomerController>> all = queue_->Customers();
     queue_->ForceClear();
-    EXPECT_TRUE(queue_->customers().empty());
+    EXPECT_TRUE(queue_->Customers().empty());
     Tenths(1);
     for (const auto& customer : all) {
         EXPECT_FALSE(customer);
@@ -267,10 +267,10 @@ TEST_F(CustomersQueueControllerTest, TeleportAndForceClear) {
 
 TEST_F(CustomersQueueControllerTest, InitEndlessQueueReplacesAnEarlierLine) {
     queue_->InitEndlessQueue(3, CustomerType::AnyCommon);
-    std::vector<engine::Ref<CustomerController>> earlier = queue_->customers();
+    std::vector<engine::Ref<CustomerController>> earlier = queue_->Customers();
     queue_->InitEndlessQueue(2, CustomerType::AnyCommon);
     Tenths(1);
-    EXPECT_EQ(queue_->customers().size(), 2u);
+    EXPECT_EQ(queue_->Customers().size(), 2u);
     for (const auto& customer : earlier) {
         EXPECT_FALSE(customer);
     }

@@ -311,7 +311,7 @@ TEST_F(MenuBoardTest, PagesForcedTo3DDrawTheirItemsAsLiveCopies) {
     engine::Image& flat = Child("Icon", optionObject).AddComponent<engine::Image>();
     option.SetParts(&placement, &flat, nullptr, {});
     auto* button = Button(0).Button();
-    Button(0).SetParts(button->group(), &option, button);
+    Button(0).SetParts(button->Group(), &option, button);
 
     for (bool force3D : {false, true, false}) {
         SCOPED_TRACE(force3D);

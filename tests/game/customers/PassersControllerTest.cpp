@@ -55,9 +55,9 @@ TEST_F(PassersControllerTest, TwoWaysShareTheTemplatesPooledPair) {
         most = std::max(most, LiveCustomers(true));
     }
     EXPECT_EQ(most, 2) << "no third instance";
-    ASSERT_EQ(passers_->pool().size(), 2u);
-    EXPECT_TRUE(passers_->pool()[0].customer);
-    EXPECT_TRUE(passers_->pool()[1].customer);
+    ASSERT_EQ(passers_->Pool().size(), 2u);
+    EXPECT_TRUE(passers_->Pool()[0].customer);
+    EXPECT_TRUE(passers_->Pool()[1].customer);
 }
 
 TEST_F(PassersControllerTest, PoolSlotsAreReusedAndExtraPassersDestroyed) {
@@ -66,10 +66,10 @@ TEST_F(PassersControllerTest, PoolSlotsAreReusedAndExtraPassersDestroyed) {
     CustomerController* first = passers_->GetCustomer(1);
     CustomerController* second = passers_->GetCustomer(1);
     CustomerController* extra = passers_->GetCustomer(1);
-    ASSERT_EQ(passers_->pool().size(), 4u) << "two slots per template, made on first use";
-    EXPECT_EQ(passers_->pool()[2].customer.get(), first);
-    EXPECT_EQ(passers_->pool()[3].customer.get(), second);
-    EXPECT_FALSE(passers_->pool()[0].customer);
+    ASSERT_EQ(passers_->Pool().size(), 4u) << "two slots per template, made on first use";
+    EXPECT_EQ(passers_->Pool()[2].customer.get(), first);
+    EXPECT_EQ(passers_->Pool()[3].customer.get(), second);
+    EXPECT_FALSE(passers_->Pool()[0].customer);
     EXPECT_EQ(extra->CustomerType(), CustomerType::Girl);
 
     const engine::Ref<CustomerController> extraRef(extra);
@@ -78,7 +78,7 @@ TEST_F(PassersControllerTest, PoolSlotsAreReusedAndExtraPassersDestroyed) {
     engine::Engine::Step(0.25);
     EXPECT_FALSE(extraRef);
     EXPECT_FALSE(first->gameObject().activeSelf());
-    EXPECT_FALSE(passers_->pool()[2].inUse);
+    EXPECT_FALSE(passers_->Pool()[2].inUse);
 
     EXPECT_EQ(passers_->GetCustomer(1), first) << "the free slot is reused";
     EXPECT_TRUE(first->gameObject().activeSelf());
@@ -150,7 +150,7 @@ TEST_F(PassersControllerTest, PassersAreScaledAndWalkFasterWithTheirScale) {
     passers_->SetCustomersScale(2.0f);
     passers_->Play();  // the first way is served inside the call
     ASSERT_TRUE(way.IsPlaying());
-    CustomerController* passer = passers_->pool()[0].customer.get();
+    CustomerController* passer = passers_->Pool()[0].customer.get();
     ASSERT_NE(passer, nullptr);
     EXPECT_EQ(passer->transform().parent(), &way.transform());
     EXPECT_TRUE(Near(passer->transform().localScale(), {2.0f, 2.0f, 2.0f}));

@@ -70,7 +70,7 @@ TEST_F(GameCameraTest, TranslateToArrivesWithPoseProjectionAndOneCallback) {
     Camera& table = Place("Table", {1.0f, 8.0f, -4.0f}, {50.0f, 20.0f, 0.0f}, true);
     int arrivals = 0;
     game.TranslateTo(table, 0.55f, 0.0f, [&] { ++arrivals; });
-    EXPECT_EQ(game.lastBindCamera(), &table);  // bound at the call, not on arrival
+    EXPECT_EQ(game.LastBindCamera(), &table);  // bound at the call, not on arrival
 
     Frames(5);
     EXPECT_EQ(arrivals, 0);
@@ -101,7 +101,7 @@ TEST_F(GameCameraTest, ANewMoveContinuesFromWhereTheOldStoppedAndOnlyItsCallback
     Frames(12);
     EXPECT_TRUE(Near(game.transform().position(), second.transform().position()));
     EXPECT_EQ(calls, std::vector<std::string>{"second"});
-    EXPECT_EQ(game.lastBindCamera(), &second);
+    EXPECT_EQ(game.LastBindCamera(), &second);
 }
 
 TEST_F(GameCameraTest, ProjectionBlendsFromTheMatrixCapturedAtTheCall) {
@@ -138,7 +138,7 @@ TEST_F(GameCameraTest, JumpsStopTheMoveAndBind) {
     EXPECT_TRUE(Near(game.transform().position(), customer.transform().position()));
     EXPECT_TRUE(Near(game.transform().rotation(), customer.transform().rotation()));
     EXPECT_TRUE(NearMatrix(game.Camera()->projectionMatrix(), customer.projectionMatrix()));
-    EXPECT_EQ(game.lastBindCamera(), &customer);
+    EXPECT_EQ(game.LastBindCamera(), &customer);
 
     // A banner fix moved the bound camera: the game camera takes the moved pose.
     customer.transform().SetPosition({0.0f, 3.0f, -6.0f});
@@ -231,7 +231,7 @@ TEST_F(GameCameraTest, FovFormulasInvertEachOther) {
     GameCamera& game = MakeGameCamera();
     game.RecalculateHorizontalFov();
     EXPECT_NEAR(
-        game.horizontalFov(),
+        game.HorizontalFov(),
         GameCamera::CalculateHorizontalFov(game.Camera()->fieldOfView(), game.Camera()->aspect()),
         1e-4f);
 }

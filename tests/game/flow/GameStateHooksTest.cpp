@@ -65,24 +65,24 @@ TEST_F(GameStateHooksTest, ALevelWithoutNumberFollowsTheCompletedCommonLevels) {
 
     AnalyticsHelper::TrackLevelStarted(-1, false);
     AnalyticsHelper::TrackLevelStageStarted("sorting");
-    EXPECT_EQ(AnalyticsHelper::level(), 5);
-    EXPECT_EQ(AnalyticsHelper::stage(), 1);
+    EXPECT_EQ(AnalyticsHelper::Level(), 5);
+    EXPECT_EQ(AnalyticsHelper::Stage(), 1);
 
     AnalyticsHelper::TrackLevelCompleted();
     ASSERT_FALSE(recorder.calls().empty());
     EXPECT_EQ(recorder.calls().front().call, "LevelStart");
     EXPECT_EQ(recorder.calls().front().arguments, std::vector<std::string>{"5"});
-    EXPECT_EQ(AnalyticsHelper::level(), -1);
-    EXPECT_EQ(AnalyticsHelper::stage(), -1);
+    EXPECT_EQ(AnalyticsHelper::Level(), -1);
+    EXPECT_EQ(AnalyticsHelper::Stage(), -1);
 }
 
 TEST_F(GameStateHooksTest, ANewRunStartsWithNoLevelOpen) {
     InstallSettings("{}");
     AnalyticsHelper::TrackLevelStarted(3, true);
-    ASSERT_EQ(AnalyticsHelper::level(), 3);
+    ASSERT_EQ(AnalyticsHelper::Level(), 3);
     Relaunch();
-    EXPECT_EQ(AnalyticsHelper::level(), -1);
-    EXPECT_FALSE(AnalyticsHelper::isVipLevel());
+    EXPECT_EQ(AnalyticsHelper::Level(), -1);
+    EXPECT_FALSE(AnalyticsHelper::IsVipLevel());
 }
 
 TEST_F(GameStateHooksTest, BannerShiftMovesAlongTheCameraAxesAndBack) {
@@ -98,12 +98,12 @@ TEST_F(GameStateHooksTest, BannerShiftMovesAlongTheCameraAxesAndBack) {
     CameraBannerHotfix& hotfix = holder.AddComponent<CameraBannerHotfix>();
     hotfix._camera = &camera;
     holder.SetActive(true);
-    EXPECT_FALSE(hotfix.isFixed());
+    EXPECT_FALSE(hotfix.IsFixed());
     EXPECT_TRUE(engine::test::Near(cameraObject.transform().position(), {1.0f, 2.0f, 3.0f}));
 
     settings.SetIsBannerEnabled(true);
     hotfix.FixCamera();
-    EXPECT_TRUE(hotfix.isFixed());
+    EXPECT_TRUE(hotfix.IsFixed());
     EXPECT_TRUE(engine::test::Near(cameraObject.transform().position(), {-0.2f, 1.7f, 3.0f}));
 
     // A second call with the same switch changes nothing.
@@ -112,7 +112,7 @@ TEST_F(GameStateHooksTest, BannerShiftMovesAlongTheCameraAxesAndBack) {
 
     settings.SetIsBannerEnabled(false);
     hotfix.FixCamera();
-    EXPECT_FALSE(hotfix.isFixed());
+    EXPECT_FALSE(hotfix.IsFixed());
     EXPECT_TRUE(engine::test::Near(cameraObject.transform().position(), {1.0f, 2.0f, 3.0f}));
 }
 

@@ -25,7 +25,7 @@ Cache Filled(int capacity, const std::vector<int>& levels) {
 TEST(LevelsCacheTest, NewCacheHoldsThreeAndNothing) {
     const Cache cache;
     EXPECT_EQ(cache.Capacity(), 3);
-    EXPECT_TRUE(cache.items().empty());
+    EXPECT_TRUE(cache.Items().empty());
     EXPECT_FALSE(cache.Contains(0));
     EXPECT_EQ(cache.Get(0), "");
 }
@@ -45,7 +45,7 @@ TEST(LevelsCacheTest, AddKeepsTheNewestPairsInInsertionOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Filled(c.capacity, c.levels).items(), c.expected);
+        EXPECT_EQ(Filled(c.capacity, c.levels).Items(), c.expected);
     }
 }
 
@@ -76,13 +76,13 @@ TEST(LevelsCacheTest, LoweringCapacityKeepsOnlyTheNewest) {
     Cache cache = Filled(3, {1, 2, 3});
     cache.SetCapacity(1);
     EXPECT_EQ(cache.Capacity(), 1);
-    EXPECT_EQ(cache.items(), (Pairs{{3, "v3"}}));
+    EXPECT_EQ(cache.Items(), (Pairs{{3, "v3"}}));
 
     // Raising it again brings nothing back but makes room.
     cache.SetCapacity(3);
     cache.Add(4, "v4");
     cache.Add(5, "v5");
-    EXPECT_EQ(cache.items(), (Pairs{{3, "v3"}, {4, "v4"}, {5, "v5"}}));
+    EXPECT_EQ(cache.Items(), (Pairs{{3, "v3"}, {4, "v4"}, {5, "v5"}}));
 }
 
 TEST(LevelsCacheTest, RemoveTakesOutOnlyTheMatchingPair) {
@@ -109,14 +109,14 @@ TEST(LevelsCacheTest, RemoveTakesOutOnlyTheMatchingPair) {
         cache.Add(2, "v2");
         cache.Add(3, "same");
         c.remove(cache);
-        EXPECT_EQ(cache.items(), c.expected);
+        EXPECT_EQ(cache.Items(), c.expected);
     }
 
     Cache twice(4);
     twice.Add(1, "same");
     twice.Add(2, "same");
     twice.Remove(std::string("same"));
-    EXPECT_EQ(twice.items(), (Pairs{{2, "same"}}));
+    EXPECT_EQ(twice.Items(), (Pairs{{2, "same"}}));
 }
 
 TEST(LevelsCacheTest, CapacityBelowOneStoresNothingAndSaysSo) {
@@ -125,13 +125,13 @@ TEST(LevelsCacheTest, CapacityBelowOneStoresNothingAndSaysSo) {
         engine::LogCapture log;
         Cache cache(capacity);
         cache.Add(1, "v1");
-        EXPECT_TRUE(cache.items().empty());
+        EXPECT_TRUE(cache.Items().empty());
         EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
     }
 
     Cache shrunk = Filled(3, {1, 2});
     shrunk.SetCapacity(0);
-    EXPECT_TRUE(shrunk.items().empty());
+    EXPECT_TRUE(shrunk.Items().empty());
 }
 
 TEST(LevelsCacheTest, IntItemsStillRemoveByLevel) {
@@ -139,7 +139,7 @@ TEST(LevelsCacheTest, IntItemsStillRemoveByLevel) {
     cache.Add(1, 10);
     cache.Add(2, 20);
     cache.Remove(1);
-    EXPECT_EQ(cache.items(), (std::vector<std::pair<int, int>>{{2, 20}}));
+    EXPECT_EQ(cache.Items(), (std::vector<std::pair<int, int>>{{2, 20}}));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST_F(RotatableRoomTest, DefaultRingStandsTwelveWallsThirtyDegreesApart) {
     room.SetCenter(&center.transform());
     engine::Engine::Step(0.02f);
 
-    const auto walls = room.walls();
+    const auto walls = room.Walls();
     ASSERT_EQ(walls.size(), 12u);
     for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE(i);
@@ -55,7 +55,7 @@ TEST_F(RotatableRoomTest, NoWallsForACountOfZeroOrLess) {
         RotatableRoom& room =
             roomObject.AddComponent<RotatableRoom>(&roomObject.transform(), count, 12.0f, 10.0f);
         engine::Engine::Step(0.02f);
-        EXPECT_TRUE(room.walls().empty());
+        EXPECT_TRUE(room.Walls().empty());
         EXPECT_EQ(roomObject.transform().childCount(), 0);
     }
 }

@@ -138,7 +138,7 @@ TEST_F(SingleViewRoomTest, BottomInputMarkerRaisesOnlyTheDragAreasBottom) {
     EXPECT_TRUE(OnScreenAt(room.Points().BottomLeft(), 0.0f, 200.0f));
     EXPECT_TRUE(OnScreenAt(room.Points().BottomRight(), 1080.0f, 200.0f));
     // The slip hill stands on the geometry marker's floor points.
-    const engine::Mesh& mesh = *room.slipMesh();
+    const engine::Mesh& mesh = *room.SlipMesh();
     const Vector3 origin = go.transform().position();
     EXPECT_TRUE(Near(mesh.vertices()[1] + origin, room.Points().BottomLeft()));
     EXPECT_TRUE(Near(mesh.vertices()[2] + origin, room.Points().BottomRight()));
@@ -276,25 +276,25 @@ TEST_F(SingleViewRoomGeometryTest, RebuildsLeaveOneOfEachAndReuseTheSlipMesh) {
     slippery.SetStaticFriction(0.0f);
     room.SetSlipHillMaterialSource(&slippery);
     room.CalculateBounds(false);
-    const engine::Mesh* mesh = room.slipMesh();
+    const engine::Mesh* mesh = room.SlipMesh();
     ASSERT_NE(mesh, nullptr);
     room.CalculateBounds(true);
     Steps(1);
 
-    EXPECT_EQ(room.slipMesh(), mesh);
+    EXPECT_EQ(room.SlipMesh(), mesh);
     const GameObject& roomObject = room.gameObject();
     for (const char* name : {"Ceiling", "LeftBorder", "RightBorder", "SlipHill"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(ChildrenNamed(roomObject, name), 1);
     }
     for (const GameObject* generated :
-         {room.slipHill(), room.leftBorder(), room.rightBorder(), room.ceiling()}) {
+         {room.SlipHill(), room.LeftBorder(), room.RightBorder(), room.Ceiling()}) {
         ASSERT_NE(generated, nullptr);
         EXPECT_EQ(generated->layer(), Layers::RoomWalls);
         EXPECT_EQ(generated->transform().parent(), &roomObject.transform());
     }
 
-    const auto* hill = room.slipHill()->GetComponent<engine::MeshCollider>();
+    const auto* hill = room.SlipHill()->GetComponent<engine::MeshCollider>();
     ASSERT_NE(hill, nullptr);
     EXPECT_TRUE(hill->convex());
     EXPECT_EQ(hill->sharedMesh(), mesh);
@@ -307,17 +307,17 @@ TEST_F(SingleViewRoomGeometryTest, RebuildsLeaveOneOfEachAndReuseTheSlipMesh) {
     EXPECT_EQ(mesh->triangles().size(), 18u);
 
     room.SetGeometryActive(false);
-    EXPECT_FALSE(room.ceiling()->activeSelf());
-    EXPECT_FALSE(room.slipHill()->activeSelf());
+    EXPECT_FALSE(room.Ceiling()->activeSelf());
+    EXPECT_FALSE(room.SlipHill()->activeSelf());
     room.SetGeometryActive(true);
-    EXPECT_TRUE(room.leftBorder()->activeSelf());
+    EXPECT_TRUE(room.LeftBorder()->activeSelf());
 
     room.ClearBounds();
     Steps(1);
     EXPECT_FALSE(room.IsBoundsCalculated());
-    EXPECT_EQ(room.slipHill(), nullptr);
+    EXPECT_EQ(room.SlipHill(), nullptr);
     EXPECT_EQ(roomObject.transform().childCount(), 0);
-    EXPECT_EQ(room.slipMesh(), mesh);
+    EXPECT_EQ(room.SlipMesh(), mesh);
 }
 
 TEST_F(SingleViewRoomGeometryTest, CeilingIsABackWallOnlyWithAWholeBackPlane) {
@@ -344,10 +344,10 @@ TEST_F(SingleViewRoomGeometryTest, CeilingIsABackWallOnlyWithAWholeBackPlane) {
         SingleViewRoom& room = MakeRoom();
         room.SetBackTransformPlane(back);
         room.CalculateBounds(false);
-        const auto* box = room.ceiling()->GetComponent<engine::BoxCollider>();
+        const auto* box = room.Ceiling()->GetComponent<engine::BoxCollider>();
         ASSERT_NE(box, nullptr);
         EXPECT_TRUE(Near(box->size(), c.size));
-        const Vector3 position = room.ceiling()->transform().position();
+        const Vector3 position = room.Ceiling()->transform().position();
         if (c.wholePlane) {
             // Behind the back plane as seen from the camera.
             EXPECT_NEAR(position.z, 23.0f, 1e-3f);

@@ -118,7 +118,7 @@ TEST_F(DragInputManagerTest, GrabPutsTheBodyUnderTheFingerBeforeAnyPhysicsStep) 
 
     EXPECT_TRUE(Near(body.position(), {2.0f, 7.5f, 1.0f}));
     EXPECT_TRUE(body.isKinematic());
-    EXPECT_EQ(manager.grabbedBody(), &body);
+    EXPECT_EQ(manager.GrabbedBody(), &body);
 }
 
 TEST_F(DragInputManagerTest, TouchPointBodyClosesEightTenthsOfTheWayEachFixedStep) {
@@ -185,7 +185,7 @@ TEST_F(DragInputManagerTest, ThrowOnTheFloorPlaneIsTheMeanOfSevenSlotsWithoutHei
 
         EXPECT_FALSE(body.isKinematic());
         EXPECT_TRUE(Near(body.velocity(), c.velocity, 1e-3f));
-        EXPECT_EQ(manager.grabbedBody(), nullptr);
+        EXPECT_EQ(manager.GrabbedBody(), nullptr);
     }
 }
 
@@ -236,7 +236,7 @@ TEST_F(DragInputManagerTest, SecondGrabWhileABodyIsHeldIsRefusedAndLeavesItAlone
 
     EXPECT_FALSE(second.isKinematic());
     EXPECT_TRUE(Near(second.position(), {5.0f, 0.0f, 0.0f}));
-    EXPECT_EQ(manager.grabbedBody(), &first);
+    EXPECT_EQ(manager.GrabbedBody(), &first);
 }
 
 TEST_F(DragInputManagerTest, ReleaseOrMoveWithoutAGrabReachesNoProcessor) {
@@ -264,7 +264,7 @@ TEST_F(DragInputManagerTest, DestroyedBodiesAreNeverGrabbedAndADeadHoldDoesNotBl
 
     Rigidbody& next = FloatingBall("Next", {3.0f, 0.0f, 0.0f});
     EXPECT_TRUE(manager.Grab(next, {3.0f, 7.5f, 0.0f}, Vector3::zero()));
-    EXPECT_EQ(manager.grabbedBody(), &next);
+    EXPECT_EQ(manager.GrabbedBody(), &next);
 }
 
 TEST_F(DragInputManagerTest, FreeAfterTheBodyDiedStillClearsTheHistory) {
@@ -278,7 +278,7 @@ TEST_F(DragInputManagerTest, FreeAfterTheBodyDiedStillClearsTheHistory) {
 
     manager.Free();
 
-    for (const Vector3& step : processor->dragHistory()) {
+    for (const Vector3& step : processor->DragHistory()) {
         EXPECT_TRUE(Near(step, Vector3::zero()));
     }
 }
@@ -335,7 +335,7 @@ TEST_F(DragInputManagerTest, RefusedProcessorIndicesCallNeitherDeinitNorInit) {
 
     manager.SetActiveProcessor(Processor::Bow);
     EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"magnet.Deinit", "bow.Init"}));
-    EXPECT_EQ(manager.activeProcessor(), Processor::Bow);
+    EXPECT_EQ(manager.ActiveProcessor(), Processor::Bow);
 }
 
 TEST_F(DragInputManagerTest, ProcessorWithoutAMakerIsRefusedWithOneWarning) {
@@ -347,7 +347,7 @@ TEST_F(DragInputManagerTest, ProcessorWithoutAMakerIsRefusedWithOneWarning) {
 
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no maker is registered"));
-    EXPECT_EQ(manager.activeProcessor(), Processor::TouchPoint);
+    EXPECT_EQ(manager.ActiveProcessor(), Processor::TouchPoint);
 }
 
 TEST_F(DragInputManagerTest, MakerRegisteredAfterEnableIsUsedAtTheSwitch) {
@@ -376,7 +376,7 @@ TEST_F(DragInputManagerTest, SwitchingWhileHoldingReleasesTheBodyFirst) {
     manager.SetActiveProcessor(Processor::Magnet);
 
     EXPECT_FALSE(body.isKinematic());
-    EXPECT_FALSE(manager.isGrabbing());
+    EXPECT_FALSE(manager.IsGrabbing());
 }
 
 TEST_F(DragInputManagerTest, DisablingDeinitialisesTheActiveProcessorAndEnablingMakesNewOnes) {
@@ -387,10 +387,16 @@ TEST_F(DragInputManagerTest, DisablingDeinitialisesTheActiveProcessorAndEnabling
 
     manager.SetEnabled(false);
     EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"magnet.Deinit"}));
-    EXPECT_EQ(manager.DragProcessor(), nullptr);
+    // The array outlives the disable: the active processor is still the one handed out, and a
+    // switch asked now is refused without a call.
+    EXPECT_EQ(manager.DragProcessor(), first);
+    EXPECT_EQ(manager.SetActiveProcessor(Processor::Bow), first);
+    EXPECT_FALSE(
+        manager.Grab(FloatingBall("Apple", Vector3::zero()), Vector3::zero(), Vector3::zero()));
+    EXPECT_TRUE(calls.empty());
 
     manager.SetEnabled(true);
-    EXPECT_EQ(manager.activeProcessor(), Processor::TouchPoint);
+    EXPECT_EQ(manager.ActiveProcessor(), Processor::TouchPoint);
     EXPECT_NE(manager.SetActiveProcessor(Processor::Magnet), first);
 }
 
@@ -419,7 +425,7 @@ TEST_F(DragInputManagerTest, ResetToDefaultsRestoresTheAuthoredStartValues) {
         manager.ResetToDefaults();
 
         EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"magnet.Deinit"}));
-        EXPECT_EQ(manager.activeProcessor(), Processor::TouchPoint);
+        EXPECT_EQ(manager.ActiveProcessor(), Processor::TouchPoint);
         EXPECT_EQ(manager.DragPlaneDirection(), PlaneDirection::Floor);
         EXPECT_FLOAT_EQ(manager.DragPlaneShift(), c.shift);
         EXPECT_FLOAT_EQ(manager.GrabAnchor(), c.anchor);

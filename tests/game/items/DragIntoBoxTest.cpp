@@ -63,7 +63,7 @@ TEST_F(DragIntoBoxTest, WantedItemDroppedInIsCollectedAndCompletesTheBox) {
     EXPECT_EQ(apple.gameObject().layer(), Layers::CollectedItems);
     // The last wanted item completes the box before it is reported collected.
     EXPECT_EQ(events, (std::vector<std::string>{"completed", "collected Apple"}));
-    EXPECT_FALSE(manager->isGrabbing());
+    EXPECT_FALSE(manager->IsGrabbing());
 }
 
 TEST_F(DragIntoBoxTest, UnwantedItemIsThrownBackOutAndTheBoxStillWaits) {

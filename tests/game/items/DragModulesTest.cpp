@@ -104,7 +104,7 @@ TEST_F(DragModulesTest, ItemIsGrabbedMovedInsideTheRoomAndThrown) {
     const Vector3 velocity = item.Rigidbody()->velocity();
     EXPECT_LT(velocity.z, -1.0f);
     EXPECT_FLOAT_EQ(velocity.y, 0.0f);
-    EXPECT_FALSE(manager->isGrabbing());
+    EXPECT_FALSE(manager->IsGrabbing());
 }
 
 TEST_F(DragModulesTest, SecondFingerOnAnotherItemMovesNothing) {
@@ -127,7 +127,7 @@ TEST_F(DragModulesTest, SecondFingerOnAnotherItemMovesNothing) {
     EXPECT_FALSE(second.IsKinematic());
     EXPECT_TRUE(Near(second.Rigidbody()->position(), secondStart));
     EXPECT_TRUE(first.IsKinematic());
-    EXPECT_EQ(manager->grabbedBody(), first.Rigidbody());
+    EXPECT_EQ(manager->GrabbedBody(), first.Rigidbody());
     Steps(20);
     EXPECT_TRUE(Near(first.Rigidbody()->position(),
                      OnPlane({300.0f, 850.0f}, 7.5f) + Vector3{0.0f, 0.5f, 0.0f}, 1e-3f));
@@ -148,7 +148,7 @@ TEST_F(DragModulesTest, ItemDestroyedMidDragLeavesTheManagerReadyForTheNext) {
 
     Down({800.0f, 800.0f});
     MoveTo({800.0f, 850.0f});
-    EXPECT_EQ(manager->grabbedBody(), next.Rigidbody());
+    EXPECT_EQ(manager->GrabbedBody(), next.Rigidbody());
     EXPECT_TRUE(next.IsKinematic());
 }
 
@@ -210,13 +210,13 @@ TEST_F(DragModulesTest, AutoAnchoredDragReturnsToTouchPointAndTheStartAnchor) {
 
     Down({540.0f, 800.0f});
     MoveTo({540.0f, 840.0f});
-    EXPECT_EQ(manager->activeProcessor(), DragInputManager::Processor::Anchored);
+    EXPECT_EQ(manager->ActiveProcessor(), DragInputManager::Processor::Anchored);
     EXPECT_FLOAT_EQ(manager->GrabAnchor(), 0.0f);
     // The anchored drag keeps the body where it lay instead of jumping under the finger.
     EXPECT_TRUE(Near(item.Rigidbody()->position(), OnPlane({540.0f, 800.0f}, 3.0f)));
 
     Up();
-    EXPECT_EQ(manager->activeProcessor(), DragInputManager::Processor::TouchPoint);
+    EXPECT_EQ(manager->ActiveProcessor(), DragInputManager::Processor::TouchPoint);
     EXPECT_FLOAT_EQ(manager->GrabAnchor(), 0.5f);
 }
 
@@ -284,7 +284,7 @@ TEST_F(DragModulesTest, ReleasingAHandledItemThatIsNotDraggedDoesNothing) {
 
     module.ReleaseHandledItem();
 
-    EXPECT_EQ(manager->grabbedBody(), other.Rigidbody());
+    EXPECT_EQ(manager->GrabbedBody(), other.Rigidbody());
 }
 
 TEST_F(DragModulesTest, ReleasingTheHandledItemFreesItWithTheFingerDown) {
@@ -297,17 +297,17 @@ TEST_F(DragModulesTest, ReleasingTheHandledItemFreesItWithTheFingerDown) {
     auto& module = item.gameObject().AddComponent<DragWithinRectModule>(&area);
     Down({540.0f, 800.0f});
     MoveTo({540.0f, 840.0f});
-    ASSERT_TRUE(manager->isGrabbing());
+    ASSERT_TRUE(manager->IsGrabbing());
 
     module.ReleaseHandledItem();
 
-    EXPECT_FALSE(manager->isGrabbing());
+    EXPECT_FALSE(manager->IsGrabbing());
     EXPECT_FALSE(item.IsKinematic());
     EXPECT_TRUE(item.IsDragging());
     // The rest of the press moves nothing and the release frees nothing twice.
     MoveTo({600.0f, 900.0f});
     Up();
-    EXPECT_FALSE(manager->isGrabbing());
+    EXPECT_FALSE(manager->IsGrabbing());
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ class DragProcessorsTest : public engine::test::PhysicsFixture {};
 TEST_F(DragProcessorsTest, JointProcessorHangsTheBodyFromItsHandWhileGrabbed) {
     JointDragProcessor processor;
     processor.Init();
-    engine::GameObject* hand = processor.handObject();
+    engine::GameObject* hand = processor.HandObject();
     ASSERT_NE(hand, nullptr);
     EXPECT_EQ(hand->name(), "HandJoint");
     EXPECT_TRUE(hand->GetComponent<engine::Rigidbody>()->isKinematic());
@@ -63,7 +63,7 @@ TEST_F(DragProcessorsTest, UiProcessorGlidesTheReleasedBodyBackToItsParent) {
     EXPECT_TRUE(Near(body.position(), {5.0f, 1.0f, 0.0f}));
 
     processor.Free();
-    EXPECT_EQ(processor.item(), nullptr);
+    EXPECT_EQ(processor.DraggedBody(), nullptr);
     Steps(35);  // 0.7 s: the 0.6 s glide and its last physics step
     EXPECT_TRUE(Near(body.position(), {2.0f, 0.0f, 0.0f}));
 }

@@ -139,12 +139,12 @@ TEST_F(ItemTest, DragStateIsSetBeforeTheEventsAreRaised) {
     });
 
     item.OnBeginDrag(data);
-    EXPECT_EQ(item.activeDrag(), &data);
+    EXPECT_EQ(item.ActiveDrag(), &data);
     item.OnDrag(data);
     item.OnEndDrag(data);
 
     EXPECT_EQ(trace, (std::vector<std::string>{"began:dragging:same", "dragged", "ended:idle"}));
-    EXPECT_EQ(item.activeDrag(), nullptr);
+    EXPECT_EQ(item.ActiveDrag(), nullptr);
 }
 
 TEST_F(ItemTest, PauseEndsOnlyADragInProgressWithTheDragsOwnData) {

@@ -54,8 +54,8 @@ TEST_F(RotateCameraInputCatcherTest, WithoutATargetNothingMovesOrDecays) {
     Drag(catcher, 100.0f, 50.0f);
     engine::Engine::Step(Dt);
     EXPECT_TRUE(engine::test::Near(game->transform().position(), before));
-    EXPECT_FLOAT_EQ(catcher.velocityX(), 5.0f);
-    EXPECT_FLOAT_EQ(catcher.velocityY(), 3.5f);
+    EXPECT_FLOAT_EQ(catcher.VelocityX(), 5.0f);
+    EXPECT_FLOAT_EQ(catcher.VelocityY(), 3.5f);
 }
 
 TEST_F(RotateCameraInputCatcherTest, SpeedCoastsOutBySmoothTimeEachFrame) {
@@ -65,12 +65,12 @@ TEST_F(RotateCameraInputCatcherTest, SpeedCoastsOutBySmoothTimeEachFrame) {
     engine::Engine::Step(Dt);
     // The whole speed turns this frame, then a sixth of it decays at 60 fps.
     EXPECT_NEAR(game->transform().eulerAngles().y, yawBefore + 6.0f, 1e-3f);
-    EXPECT_NEAR(catcher.velocityX(), 6.0f * (1.0f - Dt * 10.0f), 1e-5f);
+    EXPECT_NEAR(catcher.VelocityX(), 6.0f * (1.0f - Dt * 10.0f), 1e-5f);
     for (int i = 0; i < 30; ++i) {
         engine::Engine::Step(Dt);
     }
-    EXPECT_LT(catcher.velocityX(), 0.05f);
-    EXPECT_GT(catcher.velocityX(), 0.0f);
+    EXPECT_LT(catcher.VelocityX(), 0.05f);
+    EXPECT_GT(catcher.VelocityX(), 0.0f);
     EXPECT_NEAR((game->transform().position() - target->position()).magnitude(), 10.0f, 1e-3f);
 }
 

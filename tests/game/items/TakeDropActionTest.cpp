@@ -224,7 +224,7 @@ TEST_F(TakeDropActionTest, DragFromTheRestingItemTakesThenGrabsThenDropsAndFrees
     EXPECT_TRUE(action.IsGrabbed);
     EXPECT_EQ(took, 1);
     item->OnDrag(data);  // still taking: nothing grabs
-    EXPECT_EQ(manager->grabbedBody(), nullptr);
+    EXPECT_EQ(manager->GrabbedBody(), nullptr);
 
     for (int frame = 0; frame < 6; ++frame) {
         Frame(0.05);
@@ -232,13 +232,13 @@ TEST_F(TakeDropActionTest, DragFromTheRestingItemTakesThenGrabsThenDropsAndFrees
     ASSERT_EQ(action.takeCallbacks, 1);
 
     item->OnDrag(data);
-    EXPECT_EQ(manager->grabbedBody(), item->Rigidbody());
+    EXPECT_EQ(manager->GrabbedBody(), item->Rigidbody());
     EXPECT_FALSE(action.TapModule()->enabled());
 
     item->OnEndDrag(data);
     EXPECT_EQ(dropped, 1);
     EXPECT_FALSE(action.IsGrabbed);
-    EXPECT_EQ(manager->grabbedBody(), nullptr);
+    EXPECT_EQ(manager->GrabbedBody(), nullptr);
     EXPECT_FALSE(action.DragModule()->enabled());
     EXPECT_FALSE(action.FullscreenDragTrigger()->enabled());
     EXPECT_TRUE(action.TapModule()->enabled());

@@ -20,7 +20,7 @@ TEST(MetaGameDataTest, LookupsMakeEntriesOnlyWhenAsked) {
     MetaGameData data;
     EXPECT_EQ(data.GetObjectData("house", false), nullptr);
     EXPECT_EQ(data.GetObjectStageData("house_1", false), nullptr);
-    EXPECT_TRUE(data.objectsData().empty());
+    EXPECT_TRUE(data.ObjectsData().empty());
 
     MapObjectData* object = data.GetObjectData("house", true);
     ASSERT_NE(object, nullptr);
@@ -31,7 +31,7 @@ TEST(MetaGameDataTest, LookupsMakeEntriesOnlyWhenAsked) {
     MapObjectStageData* stage = data.GetObjectStageData("house_1", true);
     ASSERT_NE(stage, nullptr);
     EXPECT_FALSE(stage->IsPurchased());
-    EXPECT_EQ(data.stagesData().size(), 1u);
+    EXPECT_EQ(data.StagesData().size(), 1u);
 }
 
 TEST(MetaGameDataTest, PurchasedStageMarksTheRecord) {
@@ -45,7 +45,7 @@ TEST(MetaGameDataTest, PurchasedStageMarksTheRecord) {
     data.Clear();
     EXPECT_EQ(data.ProgressionStep(), 0);
     EXPECT_FALSE(data.HasPurchasedStages());
-    EXPECT_TRUE(data.objectsData().empty());
+    EXPECT_TRUE(data.ObjectsData().empty());
 }
 
 TEST(MetaGameDataTest, ChoiceAndPurchaseSurviveTheText) {

@@ -61,7 +61,7 @@ TEST_F(AnnouncerTest, WakesInvisibleAndRemembersTheOutlineWidth) {
     EXPECT_FLOAT_EQ(text->color().a, 0.0f);
     EXPECT_FLOAT_EQ(outline->effectColor().a, 0.0f);
     EXPECT_FLOAT_EQ(outline->effectDistance().x, 0.0f);
-    EXPECT_FLOAT_EQ(announcer->outlineWidth(), OutlineWidth);
+    EXPECT_FLOAT_EQ(announcer->OutlineWidth(), OutlineWidth);
 }
 
 TEST_F(AnnouncerTest, SecondPraiseReplacesTheFirstAndPostponesTheHide) {

@@ -73,7 +73,7 @@ TEST_F(ContainersCountersManagerTest, CombinedContainerGroupsEqualSamplesAndCred
         EXPECT_NE(apples.Item(), apple) << "the counter shows a UI copy, not the catalogue item";
         EXPECT_TRUE(apples.IsQuantityVisible());
         EXPECT_EQ(pears.IsQuantityVisible(), c.pearQuantityVisible);
-        EXPECT_EQ(apples.text()->text(), "2");
+        EXPECT_EQ(apples.Text()->text(), "2");
 
         Collect(box, *pear);
         EXPECT_EQ(pears.Current(), 1);
@@ -81,7 +81,7 @@ TEST_F(ContainersCountersManagerTest, CombinedContainerGroupsEqualSamplesAndCred
         EXPECT_EQ(apples.Current(), 0);
         Collect(box, *apple);
         EXPECT_EQ(apples.Current(), 1);
-        EXPECT_EQ(apples.text()->text(), "1");
+        EXPECT_EQ(apples.Text()->text(), "1");
         EXPECT_EQ(pears.Current(), 1);
     }
 }
@@ -134,13 +134,13 @@ TEST_F(ContainersCountersManagerTest, JointedCounterSitsOverItsBoxAndStartsAtWha
     EXPECT_FLOAT_EQ(position.z, 0.0f);
     EXPECT_EQ(counter.Total(), 3);
     EXPECT_EQ(counter.Current(), 1);
-    EXPECT_EQ(counter.text()->text(), "2");
+    EXPECT_EQ(counter.Text()->text(), "2");
 
     Collect(box, *pear);
     EXPECT_EQ(counter.Current(), 1) << "a pear is not the counter's item";
     Collect(box, *apple);
     EXPECT_EQ(counter.Current(), 2);
-    EXPECT_EQ(counter.text()->text(), "1");
+    EXPECT_EQ(counter.Text()->text(), "1");
 }
 
 TEST_F(ContainersCountersManagerTest, QuantityCounterPastItsTotalCompletesOnce) {
@@ -152,14 +152,14 @@ TEST_F(ContainersCountersManagerTest, QuantityCounterPastItsTotalCompletesOnce) 
     counter.InitWith(apple, 1, 0);
     int hid = 0;
     counter.Hid.Subscribe([&hid](TargetCounterBase*) { ++hid; });
-    EXPECT_EQ(counter.text()->text(), "1");
+    EXPECT_EQ(counter.Text()->text(), "1");
 
     // A plain quantity counter counts every item of its box, wanted or not.
     Collect(box, *pear);
     Collect(box, *pear);
     EXPECT_EQ(counter.Current(), 2);
     EXPECT_TRUE(counter.IsComplete());
-    EXPECT_EQ(counter.text()->text(), "1") << "at zero the label keeps its last number";
+    EXPECT_EQ(counter.Text()->text(), "1") << "at zero the label keeps its last number";
     Advance(1.0f);
     EXPECT_EQ(hid, 1);
 }
@@ -176,17 +176,17 @@ TEST_F(ContainersCountersManagerTest, IconCounterThatStaysShowsItsCheckMark) {
     auto& counter = CounterAt<IconTargetCounter>(*host.ActiveCountersContainer(), 0);
     int hid = 0;
     counter.Hid.Subscribe([&hid](TargetCounterBase*) { ++hid; });
-    EXPECT_FLOAT_EQ(counter.checkMark()->color().a, 0.0f);
+    EXPECT_FLOAT_EQ(counter.CheckMark()->color().a, 0.0f);
 
     Collect(box, *apple);
     Advance(1.0f);
     EXPECT_EQ(hid, 0);
     EXPECT_TRUE(counter.gameObject().activeSelf());
-    EXPECT_FALSE(counter.textGroup()->gameObject().activeSelf());
-    EXPECT_FLOAT_EQ(counter.textGroup()->alpha(), 0.0f);
+    EXPECT_FALSE(counter.TextGroup()->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(counter.TextGroup()->alpha(), 0.0f);
     // The fade ends within float error of 1.
-    EXPECT_NEAR(counter.checkMark()->color().a, 1.0f, 1e-4f);
-    EXPECT_FLOAT_EQ(counter.checkMark()->transform().localScale().x, 1.0f);
+    EXPECT_NEAR(counter.CheckMark()->color().a, 1.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(counter.CheckMark()->transform().localScale().x, 1.0f);
 }
 
 TEST_F(ContainersCountersManagerTest, HideStaggersCountersThenBackgroundAndCallsBackAfterDestroy) {
@@ -213,9 +213,9 @@ TEST_F(ContainersCountersManagerTest, HideStaggersCountersThenBackgroundAndCalls
         const Ref<CountersContainerBase> active(host.ActiveCountersContainer());
         auto* withBackground = dynamic_cast<CountersContainerWithBackground*>(active.get());
         ASSERT_NE(withBackground, nullptr);
-        ContainerBackground* background = withBackground->containerBackground();
+        ContainerBackground* background = withBackground->Background();
         ASSERT_NE(background, nullptr);
-        const float backgroundAlpha = background->group()->alpha();
+        const float backgroundAlpha = background->Group()->alpha();
         std::vector<int> hidOrder;
         for (int i = 0; i < 3; ++i) {
             CounterAt<TargetCounterBase>(*active, i)
@@ -241,9 +241,9 @@ TEST_F(ContainersCountersManagerTest, HideStaggersCountersThenBackgroundAndCalls
         EXPECT_NE(active.get(), nullptr);
         if (c.backgroundHides) {
             EXPECT_EQ(hidOrder, (std::vector<int>{0, 1, 2}));
-            EXPECT_LT(background->group()->alpha(), backgroundAlpha);
+            EXPECT_LT(background->Group()->alpha(), backgroundAlpha);
         } else {
-            EXPECT_FLOAT_EQ(background->group()->alpha(), backgroundAlpha);
+            EXPECT_FLOAT_EQ(background->Group()->alpha(), backgroundAlpha);
         }
         until(destroyAt + 0.04f);
         EXPECT_EQ(calls, 1);

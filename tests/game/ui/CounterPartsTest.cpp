@@ -84,7 +84,7 @@ TEST_F(LiquidContainerCounterContentTest, UiAdditionGivesTheSpriteAndItsOffset) 
 
     LiquidContainerCounterContent& content = Content();
     content.InitWith(cola);
-    engine::Image& image = *content.contentImage();
+    engine::Image& image = *content.ContentImage();
     EXPECT_EQ(image.sprite(), &sprite);
     EXPECT_FLOAT_EQ(image.rectTransform()->pivot().x, 0.25f);
     EXPECT_FLOAT_EQ(image.rectTransform()->anchoredPosition().x, 3.0f);
@@ -96,7 +96,7 @@ TEST_F(LiquidContainerCounterContentTest, UiAdditionGivesTheSpriteAndItsOffset) 
 
     LiquidContainerCounterContent& empty = Content();
     empty.InitWith(water);
-    EXPECT_EQ(empty.contentImage()->sprite(), nullptr) << "no addition leaves it empty";
+    EXPECT_EQ(empty.ContentImage()->sprite(), nullptr) << "no addition leaves it empty";
 }
 
 class DrinksTargetCounterTest : public hud_test::HudFixture {};

@@ -63,7 +63,7 @@ TEST_F(OrdersCategoryGiftControlTest, CategoryPicksItsTemplateTheLastOneOrTheDef
         const GiftParts parts = Make(gifts, &fallback);
         engine::LogCapture capture;
         parts.control->SetOrdersCategory(c.category);
-        Ui3dGiftView* gift = parts.control->gift();
+        Ui3dGiftView* gift = parts.control->Gift();
         ASSERT_NE(gift, nullptr);
         EXPECT_EQ(gift->gameObject().name().rfind(c.expected, 0), 0u) << gift->gameObject().name();
         EXPECT_EQ(gift->transform().parent(), &parts.control->transform());
@@ -115,17 +115,17 @@ TEST_F(OrdersCategoryGiftControlTest, NamelessCategoryStillBlinksAndSpins) {
     const GiftParts parts = Make({&MakeGiftTemplate("Gift")}, &MakeGiftTemplate("Fallback"));
     engine::LogCapture capture;
     parts.control->SetOrdersCategory(static_cast<OrdersCategory>(40));
-    EXPECT_TRUE(parts.control->settingsName().empty());
+    EXPECT_TRUE(parts.control->SettingsName().empty());
     parts.control->SetProgress(0.2f);
     parts.control->SetProgressWithAnimation(1.0f, 0.0f, 0.25f, {});
     StepFor(0.375);
     // The blink is halfway up.
-    EXPECT_GT(parts.control->gift()->OverlayIntensity(), 0.0f);
+    EXPECT_GT(parts.control->Gift()->OverlayIntensity(), 0.0f);
     StepFor(1.0);
     EXPECT_TRUE(parts.control->IsSpinning());
     EXPECT_TRUE(parts.name->text().empty());
-    EXPECT_FLOAT_EQ(parts.control->gift()->OverlayIntensity(), 0.0f);
-    engine::Transform* model = parts.control->gift()->GiftObjectTransform();
+    EXPECT_FLOAT_EQ(parts.control->Gift()->OverlayIntensity(), 0.0f);
+    engine::Transform* model = parts.control->Gift()->GiftObjectTransform();
     const float before = model->localEulerAngles().y;
     StepFor(Frame);
     EXPECT_NEAR(model->localEulerAngles().y - before, 90.0f * Frame, 1e-3);
@@ -148,8 +148,8 @@ TEST_F(OrdersCategoryGiftControlTest, SecondConfettiBurstStartsFromTheFirstOnesE
 TEST_F(OrdersCategoryGiftControlTest, GiftViewOwnsItsTextureWhileEnabled) {
     const GiftParts parts = Make({&MakeGiftTemplate("Gift")}, nullptr);
     parts.control->SetOrdersCategory(OrdersCategory::Burger);
-    Ui3dGiftView& view = *parts.control->gift();
-    engine::RenderTexture* texture = view.renderTexture();
+    Ui3dGiftView& view = *parts.control->Gift();
+    engine::RenderTexture* texture = view.RenderTexture();
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->descriptor().width, 512);
     EXPECT_EQ(texture->depth(), 16);
@@ -167,7 +167,7 @@ TEST_F(OrdersCategoryGiftControlTest, GiftViewOwnsItsTextureWhileEnabled) {
     const engine::Ref<engine::Material> instance(material);
     view.SetEnabled(false);
     EXPECT_EQ(view.texture(), nullptr);
-    EXPECT_EQ(view.renderTexture(), nullptr);
+    EXPECT_EQ(view.RenderTexture(), nullptr);
     EXPECT_EQ(instance.get(), nullptr);
 }
 

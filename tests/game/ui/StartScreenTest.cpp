@@ -251,11 +251,11 @@ TEST_F(StartScreenTest, FreeVipLevelUsesTheOfferColoursAndFadesTheBackdropIn) {
     EXPECT_FALSE(Active(built.offer));
     EXPECT_EQ(built.startSide->color(), OfferSide);
     EXPECT_EQ(built.startTop->color(), OfferTop);
-    VipBackground* backdrop = screen.vipBackground();
+    VipBackground* backdrop = screen.ShownVipBackground();
     ASSERT_NE(backdrop, nullptr);
     EXPECT_TRUE(backdrop->ShouldVisible());
     EXPECT_FLOAT_EQ(backdrop->Opacity(), 1.0f);
-    EXPECT_EQ(backdrop->material()->GetColor(VipBackground::MainColorProperty),
+    EXPECT_EQ(backdrop->Material()->GetColor(VipBackground::MainColorProperty),
               (engine::Color{1.0f, 1.0f, 1.0f, 1.0f}));
 
     // The backdrop leaves with the screen's scene.
@@ -318,7 +318,7 @@ TEST_F(StartScreenTest, DeclineGivesTheFreeVipOnceThenSkips) {
             EXPECT_FALSE(Active(built.offer));
             EXPECT_FALSE(Active(built.no));
             EXPECT_FALSE(screen.IsVip());
-            EXPECT_FALSE(screen.vipBackground()->ShouldVisible());
+            EXPECT_FALSE(screen.ShownVipBackground()->ShouldVisible());
             // The controller refills the same screen with the next order.
             StartScreen::Input next = MakeInput(3);
             screen.UpdateViewWith(next);

@@ -84,16 +84,16 @@ TEST_F(UIEmojiAnnouncerTest, PositiveEmojiCountFollowsTheSettings) {
         UIEmojiAnnouncer::ShowPositiveEmoji(0.0f);
         EXPECT_EQ(script.drawsLeft(), 0u);
         const std::vector<UIEmojiAnnouncer*> popups = Popups();
-        ASSERT_EQ(emojiPool->activeProductCount(), c.popups);
+        ASSERT_EQ(emojiPool->ActiveProductCount(), c.popups);
         ASSERT_EQ(static_cast<int>(popups.size()), c.popups);
         for (UIEmojiAnnouncer* popup : popups) {
-            EXPECT_EQ(popup->emoji()->sprite(), happy);
+            EXPECT_EQ(popup->Emoji()->sprite(), happy);
         }
         Advance(3.0f);
-        EXPECT_EQ(emojiPool->activeProductCount(), 0);
+        EXPECT_EQ(emojiPool->ActiveProductCount(), 0);
         // Popups of earlier rows are reused, so the pool holds the most any row needed.
         mostPopups = std::max(mostPopups, c.popups);
-        EXPECT_EQ(emojiPool->idleCount(), mostPopups);
+        EXPECT_EQ(emojiPool->IdleCount(), mostPopups);
     }
 }
 
@@ -107,7 +107,7 @@ TEST_F(UIEmojiAnnouncerTest, SeveralPopupsStartATenthOfASecondApart) {
     auto alphas = [&popups] {
         std::vector<bool> visible;
         for (const UIEmojiAnnouncer* popup : popups) {
-            visible.push_back(popup->canvas()->alpha() > 0.0f);
+            visible.push_back(popup->Canvas()->alpha() > 0.0f);
         }
         return visible;
     };
@@ -126,32 +126,32 @@ TEST_F(UIEmojiAnnouncerTest, PopupRisesInRealTimeAndGoesBackToItsPool) {
     const std::vector<UIEmojiAnnouncer*> popups = Popups();
     ASSERT_EQ(popups.size(), 1u);
     UIEmojiAnnouncer& popup = *popups[0];
-    EXPECT_EQ(popup.emoji()->sprite(), sad);
+    EXPECT_EQ(popup.Emoji()->sprite(), sad);
     const engine::Vector3 start = popup.transform().localPosition();
     // Scattered over an ellipse the size of the tip root.
     const float ex = start.x / (TipRootSize.x / 2.0f);
     const float ey = start.y / (TipRootSize.y / 2.0f);
     EXPECT_LE(ex * ex + ey * ey, 1.0f + 1e-5f);
     EXPECT_FLOAT_EQ(start.z, 0.0f);
-    EXPECT_FLOAT_EQ(popup.emoji()->transform().localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(popup.Emoji()->transform().localScale().x, 1.0f);
 
     // Game time stopped: the rise and fades run on real time, the return to the pool waits.
     engine::Time::SetTimeScale(0.0f);
     Steps(80);  // 1.6 real seconds
     EXPECT_NEAR(popup.transform().localPosition().y, start.y + UIEmojiAnnouncer::FlyHeight, 1e-3f);
-    EXPECT_FLOAT_EQ(popup.canvas()->alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(popup.Canvas()->alpha(), 0.0f);
     EXPECT_TRUE(popup.gameObject().activeSelf());
     engine::Time::SetTimeScale(1.0f);
     Steps(35);
     EXPECT_FALSE(popup.gameObject().activeSelf());
-    EXPECT_EQ(emojiPool->idleCount(), 1);
+    EXPECT_EQ(emojiPool->IdleCount(), 1);
 }
 
 TEST_F(UIEmojiAnnouncerTest, SwitchedOffCreateReturnsNone) {
     settings_->SetIsEmojiEnabled(false);
     EXPECT_EQ(UIEmojiAnnouncer::CreateNegativeEmojiAnnouncer({}, nullptr, 0.0f), nullptr);
     UIEmojiAnnouncer::ShownegativeEmoji(0.0f);
-    EXPECT_EQ(emojiPool->activeProductCount(), 0);
+    EXPECT_EQ(emojiPool->ActiveProductCount(), 0);
 }
 
 TEST_F(UIEmojiAnnouncerTest, PlainParentKeepsTheGivenPosition) {

@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(UIFlareFxTest, AutoplayWaitsItsPredelayThenSweepsAcross) {
-    EXPECT_TRUE(fx->running());
+    EXPECT_TRUE(fx->IsRunning());
     EXPECT_FLOAT_EQ(FlareX(), LeftOfTarget);
     Advance(0.96f);
     EXPECT_FLOAT_EQ(FlareX(), LeftOfTarget);
@@ -73,7 +73,7 @@ TEST_F(UIFlareFxTest, DisabledMidSweepResetsAndResumesWithoutThePredelay) {
     fx->SetEnabled(false);
     EXPECT_FLOAT_EQ(FlareX(), LeftOfTarget);
     EXPECT_FALSE(fx->IsSweeping());
-    EXPECT_TRUE(fx->running());
+    EXPECT_TRUE(fx->IsRunning());
     Advance(0.5f);
     EXPECT_FLOAT_EQ(FlareX(), LeftOfTarget);
 
@@ -84,7 +84,7 @@ TEST_F(UIFlareFxTest, DisabledMidSweepResetsAndResumesWithoutThePredelay) {
 
 TEST_F(UIFlareFxTest, StoppedFlareStaysStoppedWhenEnabledAgain) {
     fx->StopFx();
-    EXPECT_FALSE(fx->running());
+    EXPECT_FALSE(fx->IsRunning());
     fx->SetAutoplayEnabled(false);
     fx->SetEnabled(false);
     fx->SetEnabled(true);

@@ -33,20 +33,20 @@ TEST_F(UITipAnnouncerTest, RightAndWrongTipsShowTheSettingsTip) {
         UITipAnnouncer* tip = c.create({5.0f, 6.0f, 0.0f}, nullptr, 0.0f);
         ASSERT_NE(tip, nullptr);
         EXPECT_EQ(tip->TypeIndex(), c.type);
-        EXPECT_EQ(tip->text()->text(), c.text);
+        EXPECT_EQ(tip->Text()->text(), c.text);
         EXPECT_EQ(tip->transform().parent(), tipRoot);
         EXPECT_FLOAT_EQ(tip->transform().localPosition().x, 5.0f);
-        EXPECT_FLOAT_EQ(tip->canvas()->alpha(), 1.0f);
+        EXPECT_FLOAT_EQ(tip->Canvas()->alpha(), 1.0f);
 
         // Rises 120 in 1 s, fades from 0.6 to 1.0 (real time), back to the pool 0.5 s later.
         Advance(1.04f);
         EXPECT_NEAR(tip->transform().localPosition().y, 6.0f + UITipAnnouncer::FlyHeight, 1e-3f);
-        EXPECT_FLOAT_EQ(tip->canvas()->alpha(), 0.0f);
+        EXPECT_FLOAT_EQ(tip->Canvas()->alpha(), 0.0f);
         EXPECT_TRUE(tip->gameObject().activeSelf());
         Advance(0.56f);
         EXPECT_FALSE(tip->gameObject().activeSelf());
     }
-    EXPECT_EQ(tipPool->idleCount(), 2);
+    EXPECT_EQ(tipPool->IdleCount(), 2);
 }
 
 TEST_F(UITipAnnouncerTest, UnknownTypeGivesNone) {

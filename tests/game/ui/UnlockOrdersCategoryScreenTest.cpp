@@ -98,9 +98,9 @@ protected:
 TEST_F(UnlockOrdersCategoryScreenTest, ProgressBelowOneFillsTheGiftAndShowsTheRewardAtOnce) {
     UnlockOrdersCategoryScreen* screen = Open(Progressing(0.25f, 0.5f));
     ASSERT_NE(screen, nullptr);
-    EXPECT_TRUE(screen->inputActive());
+    EXPECT_TRUE(screen->IsInputActive());
     EXPECT_EQ(built.gift.label->Text()->text(), "25%");
-    EXPECT_FLOAT_EQ(screen->giftProgress(), 0.75f);
+    EXPECT_FLOAT_EQ(screen->GiftProgress(), 0.75f);
     EXPECT_TRUE(Active(built.gift.control));
     EXPECT_FALSE(Active(built.announcer));
     // The panel went in with the screen: figures at 0.2 s, coins after their 0.6 s show.
@@ -112,14 +112,14 @@ TEST_F(UnlockOrdersCategoryScreenTest, ProgressBelowOneFillsTheGiftAndShowsTheRe
     EXPECT_EQ(built.gift.label->Text()->text(), "75%");
     EXPECT_FALSE(built.gift.control->IsSpinning());
     EXPECT_TRUE(built.gift.name->text().empty());
-    EXPECT_TRUE(screen->inputActive());
+    EXPECT_TRUE(screen->IsInputActive());
 }
 
 TEST_F(UnlockOrdersCategoryScreenTest, CompletingTheCategoryLocksInputUntilTheGiftHasPlayed) {
     engine::LogCapture capture;
     UnlockOrdersCategoryScreen* screen = Open(Progressing(0.8f, 0.3f));
     ASSERT_NE(screen, nullptr);
-    EXPECT_FALSE(screen->inputActive());
+    EXPECT_FALSE(screen->IsInputActive());
     EXPECT_FALSE(Active(built.panel.next));
     EXPECT_TRUE(payments.baseDelays.empty());
 
@@ -129,13 +129,13 @@ TEST_F(UnlockOrdersCategoryScreenTest, CompletingTheCategoryLocksInputUntilTheGi
 
     // Fill ends at 1.2 s: the effects run, and 0.3 s later the panel comes in.
     StepFor(1.25);
-    EXPECT_FALSE(screen->inputActive());
+    EXPECT_FALSE(screen->IsInputActive());
     EXPECT_EQ(built.gift.label->Text()->text(), "100%");
     EXPECT_FALSE(built.gift.control->IsSpinning());
     StepFor(0.375);
     // The spin follows the size punch.
     EXPECT_TRUE(built.gift.control->IsSpinning());
-    EXPECT_TRUE(screen->inputActive());
+    EXPECT_TRUE(screen->IsInputActive());
     EXPECT_TRUE(Active(built.panel.next));
     ASSERT_EQ(payments.baseDelays.size(), 1u);
     EXPECT_FLOAT_EQ(payments.baseDelays[0], 0.7f);
@@ -153,18 +153,18 @@ TEST_F(UnlockOrdersCategoryScreenTest, NoLockedCategoryPraisesAndShowsThePanel) 
     EXPECT_TRUE(Active(built.announcer));
     EXPECT_EQ(payments.baseDelays.size(), 1u);
     StepFor(0.25);
-    EXPECT_EQ(built.announcer->text()->text(), "Great!");
+    EXPECT_EQ(built.announcer->Text()->text(), "Great!");
 }
 
 TEST_F(UnlockOrdersCategoryScreenTest, NextClosesAndPutsTheMoneyCounterBack) {
     engine::LogCapture capture;  // the counter has no icon
     engine::Canvas& money = MakeHudMoneyCounter();
     Open(Progressing(0.0f, 0.5f));
-    EXPECT_EQ(money.sortingOrder(), PlexaTools::UI::CurrencyControl::OnTopSorting);
+    EXPECT_EQ(money.sortingOrder(), PlexaTools::UI::CurrencyControl::InitialOnTopSorting);
     StepFor(2.0);
     Click(built.panel.next);
     ASSERT_NE(Current(), nullptr);
-    EXPECT_TRUE(Current()->isClosingInvoked());
+    EXPECT_TRUE(Current()->IsClosingInvoked());
     // Panel out from 0.1 s (0.17 s for the next button, 0.24 s for the figures), then the back
     // fades for 0.6 s.
     StepFor(0.75);
@@ -172,7 +172,7 @@ TEST_F(UnlockOrdersCategoryScreenTest, NextClosesAndPutsTheMoneyCounterBack) {
     StepFor(0.375);
     EXPECT_EQ(Current(), nullptr);
     EXPECT_EQ(closed, 1);
-    EXPECT_EQ(money.sortingOrder(), PlexaTools::UI::CurrencyControl::DefaultSorting);
+    EXPECT_EQ(money.sortingOrder(), PlexaTools::UI::CurrencyControl::InitialDefaultSorting);
 }
 
 TEST_F(UnlockOrdersCategoryScreenTest, BackKeyClosesOnlyWhenThePanelTakesInput) {
@@ -186,12 +186,12 @@ TEST_F(UnlockOrdersCategoryScreenTest, BackKeyClosesOnlyWhenThePanelTakesInput) 
     BackPress during;
     screen->OnBackButtonPressed(during);
     EXPECT_EQ(during.result, PlexaTools::BackButtonPressedEventResult::Suppress);
-    EXPECT_FALSE(screen->isClosingInvoked());
+    EXPECT_FALSE(screen->IsClosingInvoked());
     StepFor(2.0);
     BackPress after;
     screen->OnBackButtonPressed(after);
     EXPECT_EQ(after.result, PlexaTools::BackButtonPressedEventResult::Hold);
-    EXPECT_TRUE(screen->isClosingInvoked());
+    EXPECT_TRUE(screen->IsClosingInvoked());
 }
 
 TEST_F(UnlockOrdersCategoryScreenTest, MissingRewardHidesThePanelAndBannerLiftsIt) {

@@ -237,9 +237,9 @@ TEST_F(VendelHudManagerTest, MoneyControlGoesOnTopAndBack) {
     engine::Canvas& canvas = money->gameObject().AddComponent<engine::Canvas>();
     money->SetChildCanvas(&canvas);
     hud->SetMoneyControlOnTop(true);
-    EXPECT_EQ(canvas.sortingOrder(), money->onTopSorting());
+    EXPECT_EQ(canvas.sortingOrder(), money->OnTopSorting());
     hud->SetMoneyControlOnTop(false);
-    EXPECT_EQ(canvas.sortingOrder(), money->defaultSorting());
+    EXPECT_EQ(canvas.sortingOrder(), money->DefaultSorting());
 }
 
 TEST_F(VendelHudManagerTest, ProgressBarShowsOnceAndHidesWithItsCallback) {
@@ -318,13 +318,13 @@ TEST_F(VendelHudManagerTest, MissingVignetteImageLogsAndIsTriedAgain) {
 
 TEST_F(VendelHudManagerTest, EmojiSeamIsTheHudsWhileItLives) {
     EmojiFeedback::ShowNegative(0.0f);
-    EXPECT_EQ(emojiPool->activeProductCount(), 1);
+    EXPECT_EQ(emojiPool->ActiveProductCount(), 1);
     EXPECT_EQ(emoji.negative, 0) << "the HUD replaced the fixture's counting hook";
 
     engine::Destroy(&hud->gameObject());
     Steps(1);
     EmojiFeedback::ShowNegative(0.0f);
-    EXPECT_EQ(emojiPool->activeProductCount(), 1);
+    EXPECT_EQ(emojiPool->ActiveProductCount(), 1);
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ TEST_F(WellDoneScreenTest, BoxIsFilmedOnTheUiLayerAndGoesBackAfterTheClose) {
     EXPECT_EQ(box.transform().GetChild(0)->gameObject().layer(), Layers::Ui3Dto2D);
     EXPECT_EQ(built.title->text(), "BURGER");
     EXPECT_EQ(built.camera->transform().localPosition(), (engine::Vector3{0.0f, 0.75f, 0.0f}));
-    engine::RenderTexture* texture = screen->renderTexture();
+    engine::RenderTexture* texture = screen->RenderTexture();
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->descriptor().width, 300);
     EXPECT_EQ(texture->descriptor().height, 200);
@@ -149,15 +149,15 @@ TEST_F(WellDoneScreenTest, BoxIsFilmedOnTheUiLayerAndGoesBackAfterTheClose) {
     EXPECT_TRUE(screen->IsSpinning());
 
     // Input opens once the box has grown in: 0.1 s wait plus 0.4 s.
-    EXPECT_FALSE(screen->inputActive());
+    EXPECT_FALSE(screen->IsInputActive());
     BackPress early;
     screen->OnBackButtonPressed(early);
     EXPECT_EQ(early.result, PlexaTools::BackButtonPressedEventResult::Suppress);
     StepFor(0.5);
-    EXPECT_TRUE(screen->inputActive());
+    EXPECT_TRUE(screen->IsInputActive());
 
     Click(built.next);
-    EXPECT_TRUE(screen->isClosingInvoked());
+    EXPECT_TRUE(screen->IsClosingInvoked());
     StepFor(0.5);
     EXPECT_FALSE(screen->IsSpinning());
     StepFor(0.25);
@@ -190,7 +190,7 @@ TEST_F(WellDoneScreenTest, RewardPanelReplacesTheNextButtonAndClosesTheScreen) {
         ASSERT_NE(screen, nullptr);
         EXPECT_FALSE(Active(built.next));
         EXPECT_TRUE(Active(built.panel.control));
-        EXPECT_EQ(money.sortingOrder(), PlexaTools::UI::CurrencyControl::OnTopSorting);
+        EXPECT_EQ(money.sortingOrder(), PlexaTools::UI::CurrencyControl::InitialOnTopSorting);
         const auto* rect = built.panel.control->gameObject().GetComponent<engine::RectTransform>();
         EXPECT_FLOAT_EQ(rect->anchoredPosition().y, c.lift);
         EXPECT_EQ(payments.baseDelays.size(), 1u);
@@ -198,7 +198,7 @@ TEST_F(WellDoneScreenTest, RewardPanelReplacesTheNextButtonAndClosesTheScreen) {
         Click(built.panel.next);
         StepFor(1.5);
         EXPECT_EQ(closed, 1);
-        EXPECT_EQ(money.sortingOrder(), PlexaTools::UI::CurrencyControl::DefaultSorting);
+        EXPECT_EQ(money.sortingOrder(), PlexaTools::UI::CurrencyControl::InitialDefaultSorting);
     }
 }
 
@@ -236,7 +236,7 @@ TEST_F(WellDoneScreenTest, LiquidsJoinTheScreenCameraOnlyWhenRealisticAndPaired)
         WellDoneScreen* screen = Open(input);
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(fluidCalls, c.expected);
-        EXPECT_EQ(screen->fluidsModule() != nullptr, !c.expected.empty());
+        EXPECT_EQ(screen->FluidsModule() != nullptr, !c.expected.empty());
     }
 }
 

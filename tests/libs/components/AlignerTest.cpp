@@ -63,7 +63,7 @@ TEST_F(AlignerTest, AlignCentresTheRowOnTheObject) {
         aligner.SetAxis(c.axis);
         aligner.Align();
         for (int i = 0; i < c.count; ++i) {
-            EXPECT_TRUE(Near(aligner.items()[i]->localPosition(), c.expected[i])) << i;
+            EXPECT_TRUE(Near(aligner.Items()[i]->localPosition(), c.expected[i])) << i;
         }
     }
 }
@@ -71,10 +71,10 @@ TEST_F(AlignerTest, AlignCentresTheRowOnTheObject) {
 TEST_F(AlignerTest, AGoneItemKeepsItsSlot) {
     Aligner& aligner = MakeAligner();
     aligner.SetItems(MakeItems(aligner, 3));
-    engine::Destroy(&aligner.items()[0]->gameObject());
+    engine::Destroy(&aligner.Items()[0]->gameObject());
     aligner.Align();
-    EXPECT_TRUE(Near(aligner.items()[1]->localPosition(), Vector3::zero()));
-    EXPECT_TRUE(Near(aligner.items()[2]->localPosition(), {1.0f, 0.0f, 0.0f}));
+    EXPECT_TRUE(Near(aligner.Items()[1]->localPosition(), Vector3::zero()));
+    EXPECT_TRUE(Near(aligner.Items()[2]->localPosition(), {1.0f, 0.0f, 0.0f}));
 }
 
 TEST_F(AlignerTest, StartMakesTheCopiesOnlyWhenItHasNoItems) {
@@ -104,7 +104,7 @@ TEST_F(AlignerTest, StartMakesTheCopiesOnlyWhenItHasNoItems) {
         EXPECT_EQ(aligner.transform().childCount(), c.authoredItems);
         engine::Engine::Step(0.02);
         EXPECT_EQ(aligner.transform().childCount(), c.expectedChildren);
-        EXPECT_EQ(static_cast<int>(aligner.items().size()), c.expectedChildren);
+        EXPECT_EQ(static_cast<int>(aligner.Items().size()), c.expectedChildren);
     }
 
     Aligner& aligner = MakeAligner();
@@ -112,9 +112,9 @@ TEST_F(AlignerTest, StartMakesTheCopiesOnlyWhenItHasNoItems) {
     aligner.SetMultiplications(3);
     aligner.SetMargin(2.0f);
     engine::Engine::Step(0.02);
-    ASSERT_EQ(aligner.items().size(), 3u);
+    ASSERT_EQ(aligner.Items().size(), 3u);
     for (int i = 0; i < 3; ++i) {
-        const Transform& item = *aligner.items()[i].get();
+        const Transform& item = *aligner.Items()[i].get();
         EXPECT_EQ(item.parent(), &aligner.transform());
         EXPECT_FALSE(item.gameObject().IsTemplate());
         EXPECT_TRUE(Near(item.localPosition(), {-2.0f + 2.0f * i, 0.0f, 0.0f}));

@@ -77,7 +77,7 @@ TEST_F(AnimatorParameterResetterTest, EnteringTheStateZeroesOnlyItsParameter) {
 
         auto* resetter = animator.GetBehaviour<AnimatorParameterResetter>();
         ASSERT_NE(resetter, nullptr);
-        EXPECT_EQ(resetter->parameterHash(), Animator::StringToHash(c.parameter));
+        EXPECT_EQ(resetter->ParameterHash(), Animator::StringToHash(c.parameter));
         engine::Destroy(&animator.gameObject());
     }
 }

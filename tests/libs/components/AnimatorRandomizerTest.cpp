@@ -107,11 +107,11 @@ TEST_F(AnimatorRandomizerTest, OneVariantGivesZeroWhateverTheDraw) {
 TEST_F(AnimatorRandomizerTest, ConditionHashesFollowTheirNames) {
     const Condition named("Angry", "AngryVariant", 3);
     const Condition unnamed("", "Variant", 2);
-    ASSERT_TRUE(named.conditionParameter().has_value());
-    EXPECT_EQ(*named.conditionParameter(), Animator::StringToHash("Angry"));
-    EXPECT_EQ(named.selectorParameter(), Animator::StringToHash("AngryVariant"));
-    EXPECT_FALSE(unnamed.conditionParameter().has_value());
-    EXPECT_EQ(unnamed.totalVariants(), 2);
+    ASSERT_TRUE(named.ConditionParameter().has_value());
+    EXPECT_EQ(*named.ConditionParameter(), Animator::StringToHash("Angry"));
+    EXPECT_EQ(named.SelectorParameter(), Animator::StringToHash("AngryVariant"));
+    EXPECT_FALSE(unnamed.ConditionParameter().has_value());
+    EXPECT_EQ(unnamed.TotalVariants(), 2);
 }
 
 }  // namespace

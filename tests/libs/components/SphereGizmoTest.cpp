@@ -28,8 +28,8 @@ TEST_F(SphereGizmoTest, RemovesItselfWhenItWakesAndLeavesItsObject) {
 TEST_F(SphereGizmoTest, TemplatesKeepTheirMarkerUntilACopyWakes) {
     const Ref<GameObject> templ = GameObject::CreateTemplate("marked");
     SphereGizmo& authored = templ->AddComponent<SphereGizmo>();
-    EXPECT_EQ(authored.size(), 0.1f);
-    EXPECT_EQ(authored.color(), engine::Color::magenta());
+    EXPECT_EQ(authored.Size(), 0.1f);
+    EXPECT_EQ(authored.Color(), engine::Color::magenta());
     const Ref<GameObject> copy = engine::Instantiate(*templ.get());
     EXPECT_NE(templ->GetComponent<SphereGizmo>(), nullptr);
     EXPECT_EQ(copy->GetComponent<SphereGizmo>(), nullptr);

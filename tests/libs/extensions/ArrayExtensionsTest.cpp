@@ -336,7 +336,7 @@ TEST(ArrayExtensionsTest, SelfConcatRepeatsTheSourceLazily) {
 
     const auto once = ArrayExtensions::SelfConcat(source, 1);
     ASSERT_TRUE(once.has_value());
-    EXPECT_EQ(&once->source(), &source);
+    EXPECT_EQ(&once->Source(), &source);
     EXPECT_EQ(Collect(*once), source);
 
     const auto thrice = ArrayExtensions::SelfConcat(source, 3);

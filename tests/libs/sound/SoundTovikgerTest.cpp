@@ -135,7 +135,7 @@ TEST_F(SoundTovikgerTest, VolumeLevelsMapOntoDecibels) {
         SCOPED_TRACE(c.level);
         manager.SetMasterVolume(c.level);
         EXPECT_FLOAT_EQ(Db("MasterVolume"), c.dB);
-        EXPECT_FLOAT_EQ(manager.masterVolume(), c.readBack);
+        EXPECT_FLOAT_EQ(manager.MasterVolume(), c.readBack);
     }
 }
 
@@ -149,9 +149,9 @@ TEST_F(SoundTovikgerTest, MutedChannelKeepsTheLastVolumeForUnmuting) {
     };
     const Case cases[] = {
         {"music", "BgmVolume", &SoundTovikger::SetMuteMusic, &SoundTovikger::SetBgmVolume,
-         &SoundTovikger::bgmVolume},
+         &SoundTovikger::BgmVolume},
         {"effects", "SfxVolume", &SoundTovikger::SetMuteSfx, &SoundTovikger::SetSfxVolume,
-         &SoundTovikger::sfxVolume},
+         &SoundTovikger::SfxVolume},
     };
     SoundTovikger& manager = BuildWithMixer();
     for (const Case& c : cases) {
@@ -169,9 +169,9 @@ TEST_F(SoundTovikgerTest, MutedChannelKeepsTheLastVolumeForUnmuting) {
         EXPECT_FLOAT_EQ((manager.*c.volume)(), 0.8f);
     }
     // Only the music mute holds the playlist back.
-    EXPECT_EQ(manager.mode(), SoundTovikger::PlayMode::PlayingMusic);
+    EXPECT_EQ(manager.Mode(), SoundTovikger::PlayMode::PlayingMusic);
     manager.SetMuteMusic(true);
-    EXPECT_EQ(manager.mode(), SoundTovikger::PlayMode::Silence);
+    EXPECT_EQ(manager.Mode(), SoundTovikger::PlayMode::Silence);
 }
 
 TEST_F(SoundTovikgerTest, SameSoundLimitRefusesPlaysRepeatedTooFast) {
@@ -264,7 +264,7 @@ TEST_F(SoundTovikgerTest, NewTrackCrossFadesToTheOtherSource) {
     EXPECT_FLOAT_EQ(AudioRecorder::snapshotTransitions().back().seconds, 0.5f);
     // The old track fades out under the snapshot but keeps playing.
     EXPECT_TRUE(music1->isPlaying());
-    EXPECT_TRUE(manager.isMusicPlaying());
+    EXPECT_TRUE(manager.IsMusicPlaying());
 
     // Back to the first source for the next track.
     manager.PlayMusic(&a);
@@ -287,7 +287,7 @@ TEST_F(SoundTovikgerTest, LowpassSwitchesOnceAndStaysOnForNewTracks) {
     manager.PlayMusic(&a);
     EXPECT_EQ(Transitions(), (std::vector<std::string>{"Music1", "Music1Lowpass", "Music2Lowpass",
                                                        "Music2", "Music1"}));
-    EXPECT_FALSE(manager.lowpass());
+    EXPECT_FALSE(manager.IsLowpassOn());
 }
 
 TEST_F(SoundTovikgerTest, PlaylistFollowsItsOrder) {
@@ -323,7 +323,7 @@ TEST_F(SoundTovikgerTest, PlaylistFollowsItsOrder) {
             script.Index(index, count);
         }
         manager.PlayMusic(std::vector<std::string>{"music/t1", "music/t2", "music/t3"});
-        EXPECT_EQ(manager.mode(), SoundTovikger::PlayMode::NeedMusicSwitch);
+        EXPECT_EQ(manager.Mode(), SoundTovikger::PlayMode::NeedMusicSwitch);
         EXPECT_FALSE(music1->loop());
         // Half-second tracks under 0.125 s frames: a track started in an update ends in the
         // audio phase four frames later, and the next starts in the update after that.
@@ -338,7 +338,7 @@ TEST_F(SoundTovikgerTest, PlaylistWaitsForMusicToBeUnmuted) {
     manager.PlayMusic("music/t1", {"music/t2"});
     engine::Engine::RunFrames(8, Frame);
     EXPECT_EQ(MusicPlays(music1, music2), (std::vector<std::string>{"t1"}));
-    EXPECT_FALSE(manager.isMusicPlaying());
+    EXPECT_FALSE(manager.IsMusicPlaying());
 
     manager.SetMuteMusic(false);
     engine::Engine::Step(Frame);
@@ -364,10 +364,10 @@ TEST_F(SoundTovikgerTest, SinglePathPlaysOneLoopingTrack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.play(manager);
-        EXPECT_EQ(manager.mode(), SoundTovikger::PlayMode::PlayingMusic);
+        EXPECT_EQ(manager.Mode(), SoundTovikger::PlayMode::PlayingMusic);
         EXPECT_EQ(manager.OnPlaylistTrackChange.count(), 0u);
         engine::Engine::RunFrames(12, Frame);
-        EXPECT_TRUE(manager.isMusicPlaying());
+        EXPECT_TRUE(manager.IsMusicPlaying());
     }
     EXPECT_EQ(MusicPlays(music1, music2), (std::vector<std::string>{"t1", "t2"}));
 
@@ -396,8 +396,8 @@ TEST_F(SoundTovikgerTest, StopMusicEndsThePlaylistAndKeepsMusicOn) {
     manager.SetMuteMusic(false);
     manager.PlayMusic(std::vector<std::string>{"music/t1", "music/t2"});
     manager.StopMusic();
-    EXPECT_FALSE(manager.isMusicPlaying());
-    EXPECT_EQ(manager.mode(), SoundTovikger::PlayMode::PlayingMusic);
+    EXPECT_FALSE(manager.IsMusicPlaying());
+    EXPECT_EQ(manager.Mode(), SoundTovikger::PlayMode::PlayingMusic);
     EXPECT_EQ(manager.OnPlaylistTrackChange.count(), 0u);
     engine::Engine::RunFrames(8, Frame);
     EXPECT_EQ(MusicPlays(music1, music2), (std::vector<std::string>{"t1"}));
@@ -426,7 +426,7 @@ TEST_F(SoundTovikgerTest, MissingMixerFallsBackToTheResource) {
     BuildMixer(fallback);
     mixer = &fallback;
     SoundTovikger& manager = Build(nullptr);
-    EXPECT_EQ(manager.mixer(), &fallback);
+    EXPECT_EQ(manager.Mixer(), &fallback);
     manager.SetBgmVolume(0.7f);
     EXPECT_FLOAT_EQ(Db("BgmVolume"), -10.0f);
 }
@@ -452,8 +452,8 @@ TEST_F(SoundTovikgerTest, WithoutAnyMixerItWarnsOnceAndStaysSilent) {
         capture.Contains(engine::LogLevel::Warning, "Can't find AudioMixer in the project!"));
     EXPECT_TRUE(AudioRecorder::entries().empty());
     EXPECT_TRUE(AudioRecorder::snapshotTransitions().empty());
-    EXPECT_FLOAT_EQ(manager.masterVolume(), 0.0f);
-    EXPECT_FALSE(manager.isMusicPlaying());
+    EXPECT_FLOAT_EQ(manager.MasterVolume(), 0.0f);
+    EXPECT_FALSE(manager.IsMusicPlaying());
 }
 
 TEST_F(SoundTovikgerTest, InstanceFindsTheActiveManagerAndForgetsADestroyedOne) {

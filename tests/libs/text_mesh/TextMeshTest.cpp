@@ -70,7 +70,7 @@ protected:
 
     // The four corners of one quad.
     static std::vector<Vector3> Quad(const TextMesh& text, int quad) {
-        const std::vector<Vector3>& all = text.mesh()->vertices();
+        const std::vector<Vector3>& all = text.Mesh()->vertices();
         return {all.begin() + quad * 4, all.begin() + quad * 4 + 4};
     }
 
@@ -187,10 +187,10 @@ TEST_F(TextMeshTest, NothingToShowGivesNoLinesAndZeroSize) {
         TextMesh& text = NewText("ab\ncd");
         c.setUp(text);
         EXPECT_FALSE(text.GetWrappedText().has_value());
-        EXPECT_EQ(text.size(), Vector2::zero());
+        EXPECT_EQ(text.Size(), Vector2::zero());
         engine::Engine::Step(0.1);
-        EXPECT_EQ(text.mesh()->vertexCount(), 0);
-        EXPECT_EQ(text.size(), Vector2::zero());
+        EXPECT_EQ(text.Mesh()->vertexCount(), 0);
+        EXPECT_EQ(text.Size(), Vector2::zero());
         engine::Destroy(&text.gameObject());
     }
 
@@ -229,10 +229,10 @@ TEST_F(TextMeshTest, LinesFollowTheAlignments) {
         text.SetHorizontal(c.horizontal);
         text.SetVertical(c.vertical);
         engine::Engine::Step(0.1);
-        ASSERT_EQ(text.mesh()->vertexCount(), 12);
+        ASSERT_EQ(text.Mesh()->vertexCount(), 12);
         EXPECT_TRUE(Near(Quad(text, 0)[0], c.firstTopLeft));
         EXPECT_TRUE(Near(Quad(text, 2)[2], c.lastBottomRight));
-        EXPECT_EQ(text.size(), Vector2(24.0f, 46.0f));
+        EXPECT_EQ(text.Size(), Vector2(24.0f, 46.0f));
         engine::Destroy(&text.gameObject());
     }
 }
@@ -249,9 +249,9 @@ TEST_F(TextMeshTest, QuadHasPaddedCornersTwoTrianglesAndTheSolidColour) {
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(Near(quad[i], expected[i]));
-        EXPECT_EQ(text.mesh()->colors()[i], Color(0.2f, 0.4f, 0.6f, 1.0f));
+        EXPECT_EQ(text.Mesh()->colors()[i], Color(0.2f, 0.4f, 0.6f, 1.0f));
     }
-    EXPECT_EQ(text.mesh()->GetTriangles(0), (std::vector<int>{0, 1, 2, 0, 2, 3}));
+    EXPECT_EQ(text.Mesh()->GetTriangles(0), (std::vector<int>{0, 1, 2, 0, 2, 3}));
 
     // The atlas keeps its top edge above its bottom one, so the corners move half a texel as
     // for a flipped glyph.
@@ -265,9 +265,9 @@ TEST_F(TextMeshTest, QuadHasPaddedCornersTwoTrianglesAndTheSolidColour) {
         glyph.uvBottomRight + Vector2(-hx, -hy), glyph.uvBottomLeft + Vector2(-hx, hy)};
     for (std::size_t i = 0; i < uv.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(text.mesh()->uv()[i], uv[i]);
+        EXPECT_EQ(text.Mesh()->uv()[i], uv[i]);
     }
-    EXPECT_EQ(text.size(), Vector2(12.0f, 22.0f));
+    EXPECT_EQ(text.Size(), Vector2(12.0f, 22.0f));
 }
 
 TEST_F(TextMeshTest, EffectCopiesComeInBlocksUnderTheGlyphs) {
@@ -283,7 +283,7 @@ TEST_F(TextMeshTest, EffectCopiesComeInBlocksUnderTheGlyphs) {
     engine::Engine::Step(0.1);
 
     // Three characters (the space included) in ten blocks: shadow, eight outlines, glyphs.
-    ASSERT_EQ(text.mesh()->vertexCount(), 3 * 10 * 4);
+    ASSERT_EQ(text.Mesh()->vertexCount(), 3 * 10 * 4);
     struct Block {
         const char* name;
         int block;
@@ -307,7 +307,7 @@ TEST_F(TextMeshTest, EffectCopiesComeInBlocksUnderTheGlyphs) {
         SCOPED_TRACE(b.name);
         EXPECT_TRUE(Near(Quad(text, b.block * 3)[0], Vector3(-0.5f, 0.5f, 0) + b.offset));
         EXPECT_TRUE(Near(Quad(text, b.block * 3 + 1)[0], Vector3(23.5f, 0.5f, 0) + b.offset));
-        EXPECT_EQ(text.mesh()->colors()[static_cast<std::size_t>(b.block * 3 * 4)], b.color);
+        EXPECT_EQ(text.Mesh()->colors()[static_cast<std::size_t>(b.block * 3 * 4)], b.color);
         // The space's slot stays empty.
         for (const Vector3& corner : Quad(text, b.block * 3 + 2)) {
             EXPECT_EQ(corner, Vector3::zero());
@@ -365,41 +365,41 @@ TEST_F(TextMeshTest, SettersRaiseOnlyTheFlagsTheyNeed) {
         SCOPED_TRACE(c.name);
         TextMesh& text = NewText("ab");
         text.SetEffect(c.effect);
-        EXPECT_TRUE(text.allDirty());
+        EXPECT_TRUE(text.AllDirty());
         text.UpdateView(true);
-        ASSERT_FALSE(text.dirty());
+        ASSERT_FALSE(text.Dirty());
         c.set(text);
-        EXPECT_EQ(text.dirtyFlags(), c.expected);
+        EXPECT_EQ(text.RaisedDirtyFlags(), c.expected);
         engine::Destroy(&text.gameObject());
     }
 
     TextMesh& sorted = NewText("ab");
     sorted.SetSortingOrder(7);
-    EXPECT_EQ(sorted.renderer()->sortingOrder(), 7);
+    EXPECT_EQ(sorted.Renderer()->sortingOrder(), 7);
 }
 
 TEST_F(TextMeshTest, WithoutAFontNothingIsBuiltAndTheFlagsStay) {
     TextMesh& text = NewText("ab");
     text.SetFont(nullptr);
     engine::Engine::Step(0.1);
-    EXPECT_TRUE(text.allDirty());
-    EXPECT_EQ(text.mesh(), nullptr);
+    EXPECT_TRUE(text.AllDirty());
+    EXPECT_EQ(text.Mesh(), nullptr);
 
     text.SetFont(font);
     engine::Engine::Step(0.1);
-    EXPECT_FALSE(text.dirty());
-    EXPECT_EQ(text.mesh()->vertexCount(), 8);
-    EXPECT_EQ(text.GetComponent<engine::MeshFilter>()->sharedMesh(), text.mesh());
-    EXPECT_TRUE(text.mesh()->isDynamic());
+    EXPECT_FALSE(text.Dirty());
+    EXPECT_EQ(text.Mesh()->vertexCount(), 8);
+    EXPECT_EQ(text.GetComponent<engine::MeshFilter>()->sharedMesh(), text.Mesh());
+    EXPECT_TRUE(text.Mesh()->isDynamic());
 }
 
 TEST_F(TextMeshTest, OpaqueTextsShareOneMaterialAndTranslucentOnesOwnOne) {
     TextMesh& first = NewText("ab", "First");
     TextMesh& second = NewText("cd", "Second");
     engine::Engine::Step(0.1);
-    engine::Material* shared = first.renderer()->sharedMaterial();
+    engine::Material* shared = first.Renderer()->sharedMaterial();
     ASSERT_NE(shared, nullptr);
-    EXPECT_EQ(second.renderer()->sharedMaterial(), shared);
+    EXPECT_EQ(second.Renderer()->sharedMaterial(), shared);
     EXPECT_EQ(shared->name(), font->name());
     EXPECT_EQ(shared->shader(), engine::Shader::Find("TextMesh/Alpha"));
     EXPECT_EQ(shared->mainTexture(), font->material()->mainTexture());
@@ -408,7 +408,7 @@ TEST_F(TextMeshTest, OpaqueTextsShareOneMaterialAndTranslucentOnesOwnOne) {
     const int alpha = TextMesh::AlphaColor();
     second.SetColor({1, 1, 1, 0.5f});
     engine::Engine::Step(0.1);
-    const engine::Ref<engine::Material> own = second.renderer()->sharedMaterial();
+    const engine::Ref<engine::Material> own = second.Renderer()->sharedMaterial();
     ASSERT_TRUE(own);
     EXPECT_NE(own.get(), shared);
     EXPECT_EQ(own->name(), "");
@@ -418,13 +418,13 @@ TEST_F(TextMeshTest, OpaqueTextsShareOneMaterialAndTranslucentOnesOwnOne) {
     // Back to opaque: the private copy goes and the shared one returns.
     second.SetColor({1, 1, 1, 1});
     engine::Engine::Step(0.1);
-    EXPECT_EQ(second.renderer()->sharedMaterial(), shared);
+    EXPECT_EQ(second.Renderer()->sharedMaterial(), shared);
     EXPECT_FALSE(own);
 
     // Above 1 is still opaque and never written onto the shared material.
     second.SetColor({1, 1, 1, 1.5f});
     engine::Engine::Step(0.1);
-    EXPECT_EQ(second.renderer()->sharedMaterial(), shared);
+    EXPECT_EQ(second.Renderer()->sharedMaterial(), shared);
     EXPECT_FLOAT_EQ(shared->GetFloat(alpha), 1.0f);
 }
 
@@ -433,9 +433,9 @@ TEST_F(TextMeshTest, DestroyedTextFreesItsMeshAndPrivateMaterialOnly) {
     TextMesh& faded = NewText("cd", "Faded");
     faded.SetColor({1, 1, 1, 0.25f});
     engine::Engine::Step(0.1);
-    const engine::Ref<engine::Material> shared = opaque.renderer()->sharedMaterial();
-    const engine::Ref<engine::Material> own = faded.renderer()->sharedMaterial();
-    const engine::Ref<engine::Mesh> mesh = faded.mesh();
+    const engine::Ref<engine::Material> shared = opaque.Renderer()->sharedMaterial();
+    const engine::Ref<engine::Material> own = faded.Renderer()->sharedMaterial();
+    const engine::Ref<engine::Mesh> mesh = faded.Mesh();
     ASSERT_TRUE(own);
     ASSERT_TRUE(mesh);
 
@@ -444,7 +444,7 @@ TEST_F(TextMeshTest, DestroyedTextFreesItsMeshAndPrivateMaterialOnly) {
     EXPECT_FALSE(own);
     EXPECT_FALSE(mesh);
     EXPECT_TRUE(shared);
-    EXPECT_EQ(opaque.renderer()->sharedMaterial(), shared.get());
+    EXPECT_EQ(opaque.Renderer()->sharedMaterial(), shared.get());
 }
 
 TEST_F(TextMeshTest, CloneBuildsItsOwnMeshAndMaterial) {
@@ -456,17 +456,17 @@ TEST_F(TextMeshTest, CloneBuildsItsOwnMeshAndMaterial) {
     copy->SetColor({1, 1, 1, 0.25f});
     engine::Engine::Step(0.1);
 
-    const engine::Ref<engine::Material> mine = original.renderer()->sharedMaterial();
+    const engine::Ref<engine::Material> mine = original.Renderer()->sharedMaterial();
     ASSERT_TRUE(mine);
-    ASSERT_NE(copy->renderer()->sharedMaterial(), mine.get());
-    EXPECT_NE(copy->mesh(), original.mesh());
+    ASSERT_NE(copy->Renderer()->sharedMaterial(), mine.get());
+    EXPECT_NE(copy->Mesh(), original.Mesh());
     EXPECT_FLOAT_EQ(mine->GetFloat(TextMesh::AlphaColor()), 0.5f);
-    EXPECT_FLOAT_EQ(copy->renderer()->sharedMaterial()->GetFloat(TextMesh::AlphaColor()), 0.25f);
+    EXPECT_FLOAT_EQ(copy->Renderer()->sharedMaterial()->GetFloat(TextMesh::AlphaColor()), 0.25f);
 
     engine::Destroy(&copy->gameObject());
     engine::Engine::Step(0.1);
     EXPECT_TRUE(mine);
-    EXPECT_EQ(original.mesh()->vertexCount(), 8);
+    EXPECT_EQ(original.Mesh()->vertexCount(), 8);
 }
 
 TEST_F(TextMeshTest, FontTextureRebuildRebuildsTheMeshAtOnce) {
@@ -475,25 +475,25 @@ TEST_F(TextMeshTest, FontTextureRebuildRebuildsTheMeshAtOnce) {
     text.SetText("abc");
     engine::Font& other = engine::Font::CreateFixedMetric(24, 28, 12);
     engine::Font::textureRebuilt().Raise(other);
-    EXPECT_TRUE(text.dirty());
+    EXPECT_TRUE(text.Dirty());
 
     engine::Font::textureRebuilt().Raise(*font);
-    EXPECT_FALSE(text.dirty());
-    EXPECT_EQ(text.mesh()->vertexCount(), 12);
+    EXPECT_FALSE(text.Dirty());
+    EXPECT_EQ(text.Mesh()->vertexCount(), 12);
 }
 
 TEST_F(TextMeshTest, SizeBeforeTheFirstBuildIsCachedUntilTheNextBuild) {
     TextMesh& text = NewText("ab");
-    EXPECT_EQ(text.size(), Vector2(24.0f, 22.0f));
+    EXPECT_EQ(text.Size(), Vector2(24.0f, 22.0f));
     text.SetText("ab\nabcd");
-    EXPECT_EQ(text.size(), Vector2(24.0f, 22.0f));
+    EXPECT_EQ(text.Size(), Vector2(24.0f, 22.0f));
     engine::Engine::Step(0.1);
-    EXPECT_EQ(text.size(), Vector2(48.0f, 46.0f));
+    EXPECT_EQ(text.Size(), Vector2(48.0f, 46.0f));
 
     // The line advance is 24 + spacingY whatever the 28 of line height.
     text.SetSpacingY(6);
     engine::Engine::Step(0.1);
-    EXPECT_EQ(text.size(), Vector2(48.0f, 52.0f));
+    EXPECT_EQ(text.Size(), Vector2(48.0f, 52.0f));
 }
 
 }  // namespace

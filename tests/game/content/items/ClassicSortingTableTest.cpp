@@ -154,8 +154,8 @@ TEST_F(ClassicSortingTableTest, TableBindsTheRoomToItsSurfaceAndView) {
         EXPECT_NEAR(corner.y, content::ClassicTableTop, 1e-3f)
             << "the view's bottom corners lie on the surface";
     }
-    EXPECT_NE(room_->leftBorder(), nullptr);
-    EXPECT_NE(room_->rightBorder(), nullptr);
+    EXPECT_NE(room_->LeftBorder(), nullptr);
+    EXPECT_NE(room_->RightBorder(), nullptr);
 }
 
 TEST_F(ClassicSortingTableTest, GeneratesTheTargetsAndTrashOfTheirCategoriesOntoTheSurface) {

@@ -330,9 +330,9 @@ TEST_F(ItemsContentTest, SoundAndHapticSettingsNameRealClips) {
     const TapticsLibrary* taptics = TapticsLibrary::Instance();
     ASSERT_NE(taptics, nullptr);
     const HapticWaveForm& cheers = taptics->Cheers();
-    EXPECT_FALSE(cheers.androidPattern().empty());
-    EXPECT_EQ(cheers.androidPattern().size(), cheers.androidAmplitudes().size());
-    EXPECT_TRUE(nlohmann::json::accept(cheers.pattern())) << "the pattern is AHAP text";
+    EXPECT_FALSE(cheers.AndroidPattern().empty());
+    EXPECT_EQ(cheers.AndroidPattern().size(), cheers.AndroidAmplitudes().size());
+    EXPECT_TRUE(nlohmann::json::accept(cheers.Pattern())) << "the pattern is AHAP text";
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ protected:
     }
 
     static std::string StateOf(const CustomerController& customer) {
-        const engine::AnimatorStateInfo info = customer.animator()->GetCurrentAnimatorStateInfo();
+        const engine::AnimatorStateInfo info = customer.Animator()->GetCurrentAnimatorStateInfo();
         for (const char* name : {"Idle", "Walk", "Order", "Reaction", "NegativeReaction",
                                  "TakeOrder", "Carry", "CarryWalk"}) {
             if (info.IsName(name)) {
@@ -119,9 +119,9 @@ TEST_F(CustomersContentTest, EveryCustomerCarriesTheAnimatorParametersAndHandAnc
         SCOPED_TRACE(name);
         const CustomerController* customer = Template(name);
         ASSERT_NE(customer, nullptr);
-        ASSERT_NE(customer->animator(), nullptr);
-        ASSERT_NE(customer->animator()->controller(), nullptr);
-        const auto& authored = customer->animator()->controller()->parameters();
+        ASSERT_NE(customer->Animator(), nullptr);
+        ASSERT_NE(customer->Animator()->controller(), nullptr);
+        const auto& authored = customer->Animator()->controller()->parameters();
         for (const auto& [parameter, type] : parameters) {
             const auto found = std::find_if(authored.begin(), authored.end(),
                                             [&](const auto& p) { return p.name == parameter; });
@@ -184,10 +184,10 @@ protected:
 TEST_F(CustomerVisitTest, LineFillsWithCommonCustomersOneStepBehindTheirPlaces) {
     queue->InitEndlessQueue(3, CustomerType::AnyCommon);
 
-    ASSERT_EQ(queue->customers().size(), 3u);
+    ASSERT_EQ(queue->Customers().size(), 3u);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        const CustomerController* customer = queue->customers()[i].get();
+        const CustomerController* customer = queue->Customers()[i].get();
         ASSERT_NE(customer, nullptr);
         EXPECT_TRUE(CustomersLibrary::Instance()->IsCustomerTypeMatched(customer->CustomerType(),
                                                                         CustomerType::AnyCommon));
@@ -196,11 +196,11 @@ TEST_F(CustomerVisitTest, LineFillsWithCommonCustomersOneStepBehindTheirPlaces) 
 
     queue->MoveLine(0.0f);
     Run(0.5);
-    EXPECT_EQ(StateOf(*queue->customers()[0].get()), "Walk");
+    EXPECT_EQ(StateOf(*queue->Customers()[0].get()), "Walk");
     Run(2.0);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        const CustomerController& customer = *queue->customers()[i].get();
+        const CustomerController& customer = *queue->Customers()[i].get();
         EXPECT_TRUE(engine::test::Near(customer.transform().localPosition(), Place(i), 1e-3f));
         EXPECT_EQ(StateOf(customer), "Idle");
     }
@@ -250,7 +250,7 @@ TEST_F(CustomerVisitTest, CustomerOrdersReactsAndCarriesTheBoxAwayOnItsAnimation
     EXPECT_FALSE(carried);
     RunUntil([&] { return carried; }, 2.0);
     ASSERT_TRUE(carried);
-    EXPECT_EQ(queue->customers().size(), 2u);
+    EXPECT_EQ(queue->Customers().size(), 2u);
     Run(0.5);
     EXPECT_EQ(StateOf(customer), "CarryWalk");
     EXPECT_FALSE(left);
@@ -260,8 +260,8 @@ TEST_F(CustomerVisitTest, CustomerOrdersReactsAndCarriesTheBoxAwayOnItsAnimation
     EXPECT_EQ(served.get(), nullptr);
     EXPECT_EQ(boxRef.get(), nullptr);
     // A new customer joins at the back of the line.
-    ASSERT_EQ(queue->customers().size(), 3u);
-    EXPECT_TRUE(engine::test::Near(queue->customers()[2]->transform().localPosition(), Place(3)));
+    ASSERT_EQ(queue->Customers().size(), 3u);
+    EXPECT_TRUE(engine::test::Near(queue->Customers()[2]->transform().localPosition(), Place(3)));
 }
 
 TEST_F(CustomerVisitTest, PassersWalkBothStreetWaysAndReturnToTheirPool) {
@@ -281,9 +281,9 @@ TEST_F(CustomerVisitTest, PassersWalkBothStreetWaysAndReturnToTheirPool) {
     RunUntil([&] { return walking() == 2; }, 8.0);
     ASSERT_EQ(walking(), 2);
     // Two slots per passer template, and the walkers come from them.
-    ASSERT_EQ(passers.pool().size(), 2 * content::PasserTemplateNames().size());
+    ASSERT_EQ(passers.Pool().size(), 2 * content::PasserTemplateNames().size());
     int pooledInUse = 0;
-    for (const PassersController::PoolSlot& slot : passers.pool()) {
+    for (const PassersController::PoolSlot& slot : passers.Pool()) {
         if (slot.inUse) {
             ++pooledInUse;
             EXPECT_NE(slot.customer->transform().parent()->GetComponent<PassersLinearWay>(),
@@ -292,7 +292,7 @@ TEST_F(CustomerVisitTest, PassersWalkBothStreetWaysAndReturnToTheirPool) {
     }
     EXPECT_EQ(pooledInUse, 2);
     Run(1.5);
-    for (const PassersController::PoolSlot& slot : passers.pool()) {
+    for (const PassersController::PoolSlot& slot : passers.Pool()) {
         if (slot.inUse) {
             EXPECT_EQ(StateOf(*slot.customer.get()), "Walk");
         }
@@ -302,7 +302,7 @@ TEST_F(CustomerVisitTest, PassersWalkBothStreetWaysAndReturnToTheirPool) {
     passers.Stop();
     RunUntil([&] { return walking() == 0; }, 20.0);
     EXPECT_EQ(walking(), 0);
-    for (const PassersController::PoolSlot& slot : passers.pool()) {
+    for (const PassersController::PoolSlot& slot : passers.Pool()) {
         EXPECT_FALSE(slot.inUse);
         if (const CustomerController* passer = slot.customer.get()) {
             EXPECT_FALSE(passer->gameObject().activeSelf());

@@ -97,7 +97,7 @@ TEST_F(GameSceneTest, ControllerReachesEveryAuthoredPart) {
         }
         RunUntil([&] { return arrived; }, 1.0);
         EXPECT_TRUE(arrived);
-        EXPECT_EQ(camera->lastBindCamera(), Part<engine::Camera>(c.target));
+        EXPECT_EQ(camera->LastBindCamera(), Part<engine::Camera>(c.target));
     }
     EXPECT_TRUE(Part<PassersController>(Names::Passers)->IsEnabled());
 
@@ -123,12 +123,12 @@ TEST_F(GameSceneTest, SplashHandsOverToTheControllerWhichLinesUpTheCustomers) {
 
     // Nothing starts while the splash is up.
     Run(1.0);
-    EXPECT_TRUE(customers->customers().empty());
+    EXPECT_TRUE(customers->Customers().empty());
     EXPECT_EQ(GameManager::Instance()->HudManager(), nullptr);
 
-    RunUntil([&] { return !customers->customers().empty(); }, 2.0);
+    RunUntil([&] { return !customers->Customers().empty(); }, 2.0);
     ASSERT_NE(GameSettings::Instance(), nullptr);
-    EXPECT_EQ(static_cast<int>(customers->customers().size()),
+    EXPECT_EQ(static_cast<int>(customers->Customers().size()),
               GameSettings::Instance()->CustomersQueueLength());
     EXPECT_NE(GameManager::Instance()->HudManager(), nullptr);
     // The splash goes once it has faded.

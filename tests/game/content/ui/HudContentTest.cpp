@@ -118,7 +118,7 @@ TEST_F(HudContentTest, WakesWithEveryReferenceSetAndNoComplaint) {
     EXPECT_NE(hud.IconBubble(), nullptr);
     EXPECT_NE(hud.BottleProgressBar(), nullptr);
     EXPECT_NE(hud.TipAnnouncerBase(), nullptr);
-    EXPECT_NE(hud.shadow(), nullptr);
+    EXPECT_NE(hud.Shadow(), nullptr);
     EXPECT_NE(hud.CanvasScaler(), nullptr);
     EXPECT_EQ(hud.RootTransform(), hud.gameObject().GetComponent<engine::RectTransform>());
     ASSERT_NE(hud.PauseButton(), nullptr);
@@ -152,9 +152,10 @@ TEST_F(HudContentTest, WakesWithEveryReferenceSetAndNoComplaint) {
     PlexaTools::UI::CurrencyControl* money = hud.GetCurrencyControl(0);
     ASSERT_NE(money, nullptr);
     hud.SetCurrency(PlexaTools::Currencies::Bucks, 460, 0.0f);
-    EXPECT_EQ(money->valueText()->Value(), 460);
+    EXPECT_EQ(money->ValueText()->Value(), 460);
     hud.SetMoneyControlOnTop(true);
-    EXPECT_EQ(money->childCanvas()->sortingOrder(), PlexaTools::UI::CurrencyControl::OnTopSorting);
+    EXPECT_EQ(money->ChildCanvas()->sortingOrder(),
+              PlexaTools::UI::CurrencyControl::InitialOnTopSorting);
 }
 
 TEST_F(HudContentTest, EffectsAndPopupsFindTheirTemplates) {
@@ -173,21 +174,21 @@ TEST_F(HudContentTest, EffectsAndPopupsFindTheirTemplates) {
     UITipAnnouncer* wrong = UITipAnnouncer::CreateWrongTipAnnouncer({}, nullptr, 0.0f);
     ASSERT_NE(right, nullptr);
     ASSERT_NE(wrong, nullptr);
-    EXPECT_EQ(right->text()->text().front(), '+');
-    EXPECT_EQ(wrong->text()->text().front(), '-');
+    EXPECT_EQ(right->Text()->text().front(), '+');
+    EXPECT_EQ(wrong->Text()->text().front(), '-');
 
     // The authored coins fly into the counter, which arrives at the new money.
     hud.SetCurrency(PlexaTools::Currencies::Bucks, 100, 0.0f);
     hud.SetCurrencyWithFx(
         PlexaTools::Currencies::Bucks, 7, [] { return 107; }, {}, 0.0f);
     StepFor(2.0);
-    EXPECT_EQ(hud.GetCurrencyControl(0)->valueText()->Value(), 107);
+    EXPECT_EQ(hud.GetCurrencyControl(0)->ValueText()->Value(), 107);
 
     bool covered = false;
     hud.ShowTransitShadow([&covered] { covered = true; }, 0.0f);
     StepFor(1.0);
     EXPECT_TRUE(covered);
-    EXPECT_FLOAT_EQ(hud.shadow()->fade(), 1.0f);
+    EXPECT_FLOAT_EQ(hud.Shadow()->CurrentFade(), 1.0f);
     EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
 }
 

@@ -67,14 +67,14 @@ TEST_F(TypedFactoryTest, DefaultPoolReusesTheIdleProductUnderItsFirstParent) {
     EXPECT_EQ(made->transform().parent(), &first.transform());
     made->Destroy();
     EXPECT_FALSE(made->gameObject().activeSelf());
-    EXPECT_EQ(pool.idleCount(), 1);
+    EXPECT_EQ(pool.IdleCount(), 1);
     EXPECT_FALSE(pool.IsActiveProduct(*made));
 
     Popup* again = pool.Create(0, &second.transform());
     EXPECT_EQ(again, made);
     EXPECT_TRUE(again->gameObject().activeSelf());
     EXPECT_EQ(again->transform().parent(), &first.transform());
-    EXPECT_EQ(pool.idleCount(), 0);
+    EXPECT_EQ(pool.IdleCount(), 0);
     EXPECT_TRUE(pool.IsActiveProduct(*again));
 }
 
@@ -92,12 +92,12 @@ TEST_F(TypedFactoryTest, DisabledPoolMakesAndDestroysEveryTime) {
     const Ref<GameObject> firstObject(first->gameObject());
     first->Destroy();
     EXPECT_EQ(firstObject.get(), nullptr);
-    EXPECT_EQ(pool.idleCount(), 0);
+    EXPECT_EQ(pool.IdleCount(), 0);
 
     Popup* second = pool.Create(0);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(Ref<GameObject>(second->gameObject()), firstObject);
-    EXPECT_EQ(pool.activeProductCount(), 1);
+    EXPECT_EQ(pool.ActiveProductCount(), 1);
 }
 
 TEST_F(TypedFactoryTest, UnloadablePoolListsReturnsAndUnloadsThem) {
@@ -112,7 +112,7 @@ TEST_F(TypedFactoryTest, UnloadablePoolListsReturnsAndUnloadsThem) {
     unloaded->Destroy();
     EXPECT_TRUE(pool.IsListedForUnload(*kept));
     EXPECT_TRUE(pool.IsListedForUnload(*unloaded));
-    EXPECT_EQ(pool.idleCount(), 2);
+    EXPECT_EQ(pool.IdleCount(), 2);
 
     // A create in between reuses the first idle one and takes it off the unload list.
     Popup* reused = pool.Create(0);
@@ -121,8 +121,8 @@ TEST_F(TypedFactoryTest, UnloadablePoolListsReturnsAndUnloadsThem) {
 
     pool.UnloadInactiveProducts();
     EXPECT_EQ(unloadedObject.get(), nullptr);
-    EXPECT_EQ(pool.idleCount(), 0);
-    EXPECT_EQ(pool.productsToUnloadCount(), 0);
+    EXPECT_EQ(pool.IdleCount(), 0);
+    EXPECT_EQ(pool.ProductsToUnloadCount(), 0);
     EXPECT_TRUE(kept->gameObject().activeSelf());
     EXPECT_TRUE(pool.IsActiveProduct(*kept));
 }
@@ -136,7 +136,7 @@ TEST_F(TypedFactoryTest, ReturnAllProductsReturnsEveryActiveOne) {
             objects.emplace_back(pool.Create(0)->gameObject());
         }
         pool.ReturnAllProducts();
-        EXPECT_EQ(pool.activeProductCount(), 0);
+        EXPECT_EQ(pool.ActiveProductCount(), 0);
         for (const auto& object : objects) {
             if (type == FactoryPoolType::Disabled) {
                 EXPECT_EQ(object.get(), nullptr);
@@ -144,7 +144,7 @@ TEST_F(TypedFactoryTest, ReturnAllProductsReturnsEveryActiveOne) {
                 EXPECT_FALSE(object->activeSelf());
             }
         }
-        EXPECT_EQ(pool.idleCount(), type == FactoryPoolType::Disabled ? 0 : 3);
+        EXPECT_EQ(pool.IdleCount(), type == FactoryPoolType::Disabled ? 0 : 3);
     }
 }
 
@@ -153,7 +153,7 @@ TEST_F(TypedFactoryTest, ASecondReturnBeforeTheNextCreateCountsOnce) {
     Popup* made = pool.Create(0);
     made->Destroy();
     made->Destroy();
-    EXPECT_EQ(pool.idleCount(), 1);
+    EXPECT_EQ(pool.IdleCount(), 1);
     EXPECT_EQ(pool.Create(0), made);
     EXPECT_NE(pool.Create(0), made);
 }
@@ -168,7 +168,7 @@ TEST_F(TypedFactoryTest, TypeIndexPicksTheTemplateAndTheIdleProduct) {
     ASSERT_NE(one, nullptr);
     EXPECT_NE(one, zero);
     EXPECT_EQ(one->TypeIndex(), 1);
-    EXPECT_EQ(pool.idleCount(), 1);
+    EXPECT_EQ(pool.IdleCount(), 1);
     EXPECT_EQ(pool.Create(0), zero);
 }
 
@@ -178,7 +178,7 @@ TEST_F(TypedFactoryTest, UnknownTypeIndexGivesNothingAndOneLine) {
     EXPECT_EQ(pool.Create(7), nullptr);
     ASSERT_EQ(capture.lines().size(), 1u);
     EXPECT_NE(capture.lines()[0].text.find("type index 7"), std::string::npos);
-    EXPECT_EQ(pool.activeProductCount(), 0);
+    EXPECT_EQ(pool.ActiveProductCount(), 0);
 }
 
 TEST_F(TypedFactoryTest, DestroyWithDelayWaitsScaledTimeOnlyWhileActive) {
@@ -207,7 +207,7 @@ TEST_F(TypedFactoryTest, DestroyWithDelayWaitsScaledTimeOnlyWhileActive) {
             engine::Engine::Step(Dt);
         }
         EXPECT_FALSE(pool.IsActiveProduct(*made));
-        EXPECT_EQ(pool.idleCount(), 1);
+        EXPECT_EQ(pool.IdleCount(), 1);
     }
     engine::Time::SetTimeScale(1.0f);
 }
@@ -268,9 +268,9 @@ TEST_F(MultyFactoryTest, ReusesAnIdleProductOfTheDrawnIndexOnly) {
     pool.templates.emplace_back(GameObject::CreateTemplate("Coin")->AddComponent<Coin>());
     Coin* first = pool.Create();
     first->Destroy();
-    EXPECT_EQ(pool.idleCount(0), 1);
+    EXPECT_EQ(pool.IdleCount(0), 1);
     EXPECT_EQ(pool.Create(), first);
-    EXPECT_EQ(pool.idleCount(0), 0);
+    EXPECT_EQ(pool.IdleCount(0), 0);
 }
 
 TEST_F(MultyFactoryTest, WithoutTemplatesGivesNothing) {
@@ -317,7 +317,7 @@ TEST_F(FactoryProductCollectionTest, ForgetsAProductWhenItReturns) {
     EXPECT_TRUE(collection.Products().empty());
     // Removed, so its return no longer reaches the collection; the pool still takes it.
     second->Destroy();
-    EXPECT_EQ(pool.idleCount(), 2);
+    EXPECT_EQ(pool.IdleCount(), 2);
 }
 
 }  // namespace

@@ -40,9 +40,9 @@ TEST_F(GameManagerCycleTest, FirstLaunchPaysStartingMoneyAndOpensTheStartScreen)
     // No developer panel: one finger drives the game.
     EXPECT_FALSE(engine::Input::multiTouchEnabled());
     Tovik::SoundTovikger::SoundTovikger& sound = *Tovik::SoundTovikger::SoundTovikger::Instance();
-    EXPECT_FLOAT_EQ(sound.masterVolume(), GameManager::MasterVolume);
-    EXPECT_FLOAT_EQ(sound.sfxVolume(), GameManager::SFXVolume);
-    EXPECT_FLOAT_EQ(sound.bgmVolume(), GameManager::BGMVolume);
+    EXPECT_FLOAT_EQ(sound.MasterVolume(), GameManager::MasterVolume);
+    EXPECT_FLOAT_EQ(sound.SfxVolume(), GameManager::SFXVolume);
+    EXPECT_FLOAT_EQ(sound.BgmVolume(), GameManager::BGMVolume);
     // The scenery table waits behind the start screen.
     EXPECT_EQ(tables_->LoadedTableIdx(), static_cast<int>(TargetSetting::BaseBoxes));
 }
@@ -53,7 +53,7 @@ TEST_F(GameManagerCycleTest, StartUpStopsWithoutTheGamesHud) {
     EXPECT_TRUE(log_.Contains(engine::LogLevel::Error,
                               "HUD Manager used in project is NOT a VendelHudManager! PLS FIX!"));
     EXPECT_EQ(screens_->startShows, 0);
-    EXPECT_TRUE(queue_->customers().empty());
+    EXPECT_TRUE(queue_->Customers().empty());
     EXPECT_EQ(manager_->CurrentComplexOrder(), nullptr);
 }
 
@@ -122,7 +122,7 @@ TEST_F(GameManagerCycleTest, OnePartOrderRunsFromThePicksToTheNextStartScreen) {
     EXPECT_FALSE(manager_->IsLevelInProgress());
     EXPECT_FALSE(manager_->IsInputEnabled());
     EXPECT_TRUE(manager_->FinishedOrders().empty());
-    EXPECT_EQ(Customer().targetSetting(), TargetSetting::Sorting);
+    EXPECT_EQ(Customer().CurrentTargetSetting(), TargetSetting::Sorting);
     EXPECT_EQ(sdk_.Count("LevelComplete"), 1u);
     Customer().OnCarryFinish();
     StepFor(1.5);

@@ -10,6 +10,12 @@
 namespace controller_test {
 namespace {
 
+/// A box that names what it holds, as the boxes of some level types do.
+class DescribedBox : public TargetBox {
+public:
+    std::optional<std::string> Description() const override { return "crème brûlée"; }
+};
+
 class GameManagerResultTest : public ControllerFixture {
 protected:
     // One order played from the start press to its open result screen.
@@ -172,6 +178,17 @@ TEST_F(GameManagerResultTest, ASceneryTableIsBoundWhenAPartPlaysOnIt) {
     EXPECT_EQ(tables_->Table(), scenery);
     EXPECT_EQ(room.Camera(), scenery->GameplayCamera());
     EXPECT_TRUE(manager_->IsLevelInProgress());
+}
+
+TEST_F(GameManagerResultTest, TheWellDoneCaptionIsTheBoxDescriptionInCapitals) {
+    library_->SetTargetBoxes({TemplateLink<TargetBox>(BoxOf<DescribedBox>("Described", false))});
+    Boot();
+    StartAndPickAll();
+    CompleteAllBoxes();
+    ReactToPart();
+    ASSERT_EQ(screens_->wellDoneShows, 1);
+    // Letters beyond ASCII take their capitals too.
+    EXPECT_EQ(screens_->wellDone.Caption, "CRÈME BRÛLÉE");
 }
 
 }  // namespace

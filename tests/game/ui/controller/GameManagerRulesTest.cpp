@@ -300,7 +300,7 @@ TEST_F(GameManagerRulesTest, TwoPartsAreParkedInARowAndHandedOverOnATray) {
     TargetBox* second = manager_->FinishedOrders()[1].get();
     StepFor(1.1);
     EXPECT_TRUE(manager_->FinishedOrders().empty());
-    EXPECT_EQ(Customer().targetSetting(), TargetSetting::BaseBoxes);
+    EXPECT_EQ(Customer().CurrentTargetSetting(), TargetSetting::BaseBoxes);
     EXPECT_NE(second->gameObject().GetComponentInParent<OrderTray>(), nullptr);
 }
 

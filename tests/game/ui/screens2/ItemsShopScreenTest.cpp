@@ -76,10 +76,10 @@ TEST_F(ItemsShopScreenTest, ViewModeShowsOnlyTheBookAndTheCloseButton) {
     EXPECT_FALSE(Active(screen.Book()));
     StepFor(0.5);
     EXPECT_TRUE(Active(screen.Book()));
-    EXPECT_FALSE(screen.inputActive());
+    EXPECT_FALSE(screen.IsInputActive());
     EXPECT_EQ(PressBack(screen), BackButtonPressedEventResult::Suppress);
     StepFor(0.375);
-    EXPECT_TRUE(screen.inputActive());
+    EXPECT_TRUE(screen.IsInputActive());
 
     // Another tab's click turns the page.
     Click(Named<PlexaButton>(Tab(3)));
@@ -103,7 +103,7 @@ TEST_F(ItemsShopScreenTest, CloseButtonAndBackKeyCloseTheViewModeBook) {
         } else {
             Click(Named<PlexaButton>(Names::CloseButton));
         }
-        EXPECT_FALSE(screen.inputActive());
+        EXPECT_FALSE(screen.IsInputActive());
         StepFor(0.5);
         EXPECT_EQ(closed, 0);
         StepFor(0.5);

@@ -86,9 +86,9 @@ TEST_F(MetaGameScreen2Test, StartScreenOffersTheMapOnceTheQuietDaysArePast) {
 
 TEST_F(MetaGameScreen2Test, DrawsBelowTheHudWhileOpen) {
     MetaGameScreen2& screen = Show();
-    ASSERT_NE(screen.canvas(), nullptr);
-    EXPECT_EQ(screen.canvas()->sortingOrder(), 0);
-    EXPECT_FLOAT_EQ(screen.canvas()->planeDistance(), 0.0f);
+    ASSERT_NE(screen.Canvas(), nullptr);
+    EXPECT_EQ(screen.Canvas()->sortingOrder(), 0);
+    EXPECT_FLOAT_EQ(screen.Canvas()->planeDistance(), 0.0f);
 }
 
 TEST_F(MetaGameScreen2Test, EditButtonShowsOnceAStageIsBought) {
@@ -122,7 +122,7 @@ TEST_F(MetaGameScreen2Test, CloseButtonAndBackKeyCloseItOnce) {
         Restart();
         closed = 0;
         MetaGameScreen2& screen = Show();
-        EXPECT_TRUE(screen.inputActive());
+        EXPECT_TRUE(screen.IsInputActive());
         if (c.backKey) {
             EXPECT_EQ(PressBack(screen), BackButtonPressedEventResult::Hold);
         } else {

@@ -243,6 +243,34 @@ TEST_F(MiniShopScreenTest, BackKeyClosesOnceTheCloseButtonIsUp) {
     EXPECT_TRUE(bought.empty());
 }
 
+TEST_F(MiniShopScreenTest, BackKeyAfterAPurchaseClosesAsTheNextButtonDoes) {
+    struct Case {
+        const char* name;
+        double buyAfter;  // seconds after opening
+    };
+    const Case cases[] = {
+        {"bought before the close button faded in", 0.25},
+        {"bought once the close button was up", 2.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Relaunch();
+        SetMoney(500);
+        MiniShopScreen& screen = Show(MakeInput(100, 0));
+        StepFor(c.buyAfter);
+        Click(Named<PlexaButton>(Names::BuyButton1));
+        ASSERT_EQ(bought.size(), 1u);
+        StepFor(0.5);
+        ASSERT_FALSE(Active(Named<PlexaButton>(Names::CloseButton)));
+        ASSERT_TRUE(Active(Named<PlexaButton>(Names::NextButton)));
+
+        EXPECT_EQ(PressBack(screen), BackButtonPressedEventResult::Hold);
+        StepFor(1.0);
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(Current<MiniShopScreen>(), nullptr);
+    }
+}
+
 TEST_F(MiniShopScreenTest, BannerLiftsThePanelAndBothBottomButtons) {
     const char* const lifted[] = {"Body", Names::CloseButton, Names::NextButton};
     std::vector<float> authored;

@@ -61,7 +61,7 @@ protected:
     OptionsScreen& Open(const OptionsScreen::Input& input) {
         OptionsScreen& screen = Show(input);
         StepFor(2.0);
-        EXPECT_TRUE(screen.inputActive());
+        EXPECT_TRUE(screen.IsInputActive());
         return screen;
     }
 
@@ -111,9 +111,9 @@ TEST_F(OptionsScreenTest, ShowsRestartDuringALevelAndLiquidsOnlyOutsideOne) {
         EXPECT_EQ(Active(Named<PlexaButton>(Names::GdprButton)), c.showGdpr);
         EXPECT_TRUE(Active(Named<PlexaButton>(Names::CloseButton)));
         StepTicks(c.unlockAt - 0.05);
-        EXPECT_FALSE(screen.inputActive());
+        EXPECT_FALSE(screen.IsInputActive());
         StepTicks(0.1);
-        EXPECT_TRUE(screen.inputActive());
+        EXPECT_TRUE(screen.IsInputActive());
     }
 }
 
@@ -163,7 +163,7 @@ TEST_F(OptionsScreenTest, ClosingButtonsAnswerWhetherToRestart) {
         } else {
             EXPECT_EQ(PressBack(screen), BackButtonPressedEventResult::Hold);
         }
-        EXPECT_FALSE(screen.inputActive());
+        EXPECT_FALSE(screen.IsInputActive());
         // The answer comes once the closing animation is over and the scene is gone.
         StepFor(0.25);
         EXPECT_TRUE(results.empty());

@@ -51,7 +51,7 @@ TEST_F(VendelHudManagerPauseTest, PauseOpensTheOptionsWithTheSavedOptionsOnce) {
     StepFor(2.0);
     OptionsScreen* screen = Current<OptionsScreen>();
     ASSERT_NE(screen, nullptr);
-    EXPECT_TRUE(screen->inputActive());
+    EXPECT_TRUE(screen->IsInputActive());
     // No level is running: no restart, and the liquids switch is offered.
     EXPECT_FALSE(Active(Named<PlexaButton>(Names::RestartButton)));
     EXPECT_TRUE(Active(Named<PlexaToggle>(Names::LiquidsToggle)));

@@ -34,9 +34,9 @@ TEST_F(TutorialContentTest, TheOverlayIsWiredAndEveryHintStartsHidden) {
     ASSERT_NE(controller->RectHoleShade(), nullptr);
     ASSERT_NE(controller->ClickTutorial(), nullptr);
     ASSERT_NE(controller->SlideTutorial(), nullptr);
-    EXPECT_NE(controller->RectHoleShade()->shade(), nullptr);
-    EXPECT_NE(controller->ClickTutorial()->image(), nullptr);
-    EXPECT_EQ(controller->SlideTutorial()->handImage(),
+    EXPECT_NE(controller->RectHoleShade()->Shade(), nullptr);
+    EXPECT_NE(controller->ClickTutorial()->Image(), nullptr);
+    EXPECT_EQ(controller->SlideTutorial()->HandImage(),
               controller->SlideTutorial()->GetComponent<engine::Image>());
     EXPECT_FALSE(controller->RectHoleShade()->gameObject().activeSelf());
     EXPECT_FALSE(controller->ClickTutorial()->gameObject().activeSelf());
@@ -48,16 +48,16 @@ TEST_F(TutorialContentTest, TheAuthoredShadeDarkensToItsOwnAlphaAndHidesAgain) {
     engine::Scene& scene = engine::Scenes::Create("Game");
     TutorialController& controller = *content::BuildTutorialOverlay(scene).get();
     TutorialRectHoleShade& shade = *controller.RectHoleShade();
-    const float authored = shade.shade()->color().a;
+    const float authored = shade.Shade()->color().a;
     EXPECT_GT(authored, 0.0f);
     auto params = std::make_unique<TutorialRectHoleShade::BindToRectTransform>();
     params->Target = controller.Surface();
     params->Animate = false;
     shade.Show(std::move(params));
-    EXPECT_EQ(shade.shade()->color().a, authored);
+    EXPECT_EQ(shade.Shade()->color().a, authored);
     controller.HideAll();
     EXPECT_FALSE(shade.gameObject().activeSelf());
-    EXPECT_EQ(shade.shade()->color().a, 0.0f);
+    EXPECT_EQ(shade.Shade()->color().a, 0.0f);
 }
 
 }  // namespace
