@@ -36,10 +36,13 @@ Tree ToJson(const T& value) {
 // Reads the tree into `target`, stopping at the first failure with its key path and keeping what
 // was applied before it. Once the whole tree has read, every record's `OnAfterRead` runs,
 // children before parents.
+// Under BadMembers::KeepDefault only a top that is not what T reads from fails; `name` then
+// starts the key path of each warning.
 template <class T>
-Result<void> FromJson(T& target, const Tree& tree, Mode mode) {
+Result<void> FromJson(T& target, const Tree& tree, Mode mode,
+                      BadMembers badMembers = BadMembers::Fail, std::string_view name = {}) {
     static_assert(HasValueForm<T>, "no JSON value form for this type");
-    detail::ReadContext context(mode);
+    detail::ReadContext context(mode, badMembers, name);
     // The top has no member to leave unchanged, so null is refused like any other wrong type.
     Result<void> result = ValueForm<T>::Read(target, tree, context);
     if (result.ok()) {
@@ -54,12 +57,13 @@ std::string Write(const T& value) {
 }
 
 template <class T>
-Result<void> Populate(T& target, std::string_view text, Mode mode) {
+Result<void> Populate(T& target, std::string_view text, Mode mode,
+                      BadMembers badMembers = BadMembers::Fail, std::string_view name = {}) {
     Result<Tree> tree = Parse(text);
     if (!tree.ok()) {
         return Failure{tree.error()};
     }
-    return FromJson(target, tree.value(), mode);
+    return FromJson(target, tree.value(), mode, badMembers, name);
 }
 
 // A saved record: a freshly constructed T, filled in place.

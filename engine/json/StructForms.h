@@ -40,8 +40,8 @@ struct ValueForm<T> : LeafForm {
     // All or nothing: a failing sub-key leaves the target as it was.
     static Result<void> Read(T& target, const Tree& value, detail::ReadContext& context) {
         T rebuilt = StructFields<T>::Zero();
-        Result<void> result =
-            detail::ReadFields(rebuilt, value, StructFields<T>::Fields(), context);
+        Result<void> result = detail::ReadFields(rebuilt, value, StructFields<T>::Fields(), context,
+                                                 detail::FieldsOf::Value);
         if (result.ok()) {
             target = rebuilt;
         }

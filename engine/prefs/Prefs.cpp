@@ -13,9 +13,11 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -47,6 +49,10 @@ constexpr const char* SetSql =
     "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 constexpr const char* DeleteSql = "DELETE FROM preferences WHERE key = ?1";
 constexpr const char* DeleteAllSql = "DELETE FROM preferences";
+// Takes the write lock at once, so a batch never fails half-way for want of it.
+constexpr const char* BeginSql = "BEGIN IMMEDIATE";
+constexpr const char* CommitSql = "COMMIT";
+constexpr const char* RollbackSql = "ROLLBACK";
 
 struct DatabaseCloser {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -138,6 +144,7 @@ public:
     Result<void> Set(const std::string& key, const std::string& value) {
         return Run(set_.get(), &key, &value);
     }
+    Result<void> SetAll(std::span<const std::pair<std::string, std::string>> entries);
     Result<void> Delete(const std::string& key) { return Run(delete_.get(), &key, nullptr); }
     Result<void> DeleteAll() { return Run(deleteAll_.get(), nullptr, nullptr); }
 
@@ -169,7 +176,34 @@ private:
     StatementHandle set_;
     StatementHandle delete_;
     StatementHandle deleteAll_;
+    StatementHandle begin_;
+    StatementHandle commit_;
+    StatementHandle rollback_;
 };
+
+Result<void> Store::SetAll(std::span<const std::pair<std::string, std::string>> entries) {
+    if (entries.empty()) {
+        return {};
+    }
+    Result<void> result = Run(begin_.get(), nullptr, nullptr);
+    if (!result.ok()) {
+        return result;
+    }
+    for (const auto& [key, value] : entries) {
+        result = Run(set_.get(), &key, &value);
+        if (!result.ok()) {
+            break;
+        }
+    }
+    if (result.ok()) {
+        result = Run(commit_.get(), nullptr, nullptr);
+    }
+    // Some failures (a full disk, an I/O error) already rolled back; nothing of the batch stays.
+    if (!result.ok() && sqlite3_get_autocommit(db_.get()) == 0) {
+        (void)Run(rollback_.get(), nullptr, nullptr);
+    }
+    return result;
+}
 
 // Runs `sql` to completion; the first column of the first row lands in `firstValue`.
 int Execute(sqlite3* db, const char* sql, std::string* firstValue = nullptr) {
@@ -315,6 +349,9 @@ OpenAttempt Store::Prepare(DatabaseHandle db, const fs::path& file) {
         {&store->set_, SetSql},
         {&store->delete_, DeleteSql},
         {&store->deleteAll_, DeleteAllSql},
+        {&store->begin_, BeginSql},
+        {&store->commit_, CommitSql},
+        {&store->rollback_, RollbackSql},
     };
     for (const auto& [handle, sql] : statements) {
         sqlite3_stmt* statement = nullptr;
@@ -388,6 +425,15 @@ std::unique_ptr<Store> currentStore;
 
 std::string Quoted(const std::string& key) {
     return "\"" + key + "\"";
+}
+
+// "keys "a", "b"" for the log line of a batch.
+std::string BatchKeys(std::span<const std::pair<std::string, std::string>> entries) {
+    std::string keys = entries.size() == 1 ? "key" : "keys";
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        keys += (i == 0 ? " " : ", ") + Quoted(entries[i].first);
+    }
+    return keys;
 }
 
 void LogStoreFailure(const std::string& action, const std::string& detail) {
@@ -481,11 +527,32 @@ std::string GetString(const std::string& key, const std::string& fallback) {
     return value.value().value_or(fallback);
 }
 
+Result<std::optional<std::string>> ReadString(const std::string& key) {
+    if (!currentStore) {
+        return Failure{"Prefs: no store is open; key " + Quoted(key)};
+    }
+    Result<std::optional<std::string>> value = currentStore->Get(key);
+    if (!value.ok()) {
+        return Failure{"Prefs: could not read key " + Quoted(key) + " in " + currentStore->path() +
+                       ": " + value.error()};
+    }
+    return value;
+}
+
 bool SetString(const std::string& key, const std::string& value) {
     VENDEL_FAIL_COND_V(!currentStore, false, "Prefs: no store is open; key " + Quoted(key));
     const Result<void> written = currentStore->Set(key, value);
     if (!written.ok()) {
         LogStoreFailure("write key " + Quoted(key), written.error());
+    }
+    return written.ok();
+}
+
+bool SetStrings(std::span<const std::pair<std::string, std::string>> entries) {
+    VENDEL_FAIL_COND_V(!currentStore, false, "Prefs: no store is open; " + BatchKeys(entries));
+    const Result<void> written = currentStore->SetAll(entries);
+    if (!written.ok()) {
+        LogStoreFailure("write " + BatchKeys(entries), written.error());
     }
     return written.ok();
 }

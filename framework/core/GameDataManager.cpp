@@ -72,11 +72,25 @@ IGameData& GameDataManager::LoadRecord(const std::string& identifier,
         return *registered;
     }
     std::unique_ptr<IGameData> record = make();
-    const engine::Result<bool> stored = _dataStorage->Load(identifier, *record);
-    if (!stored.ok()) {
-        LogFailure(stored.error());
+    const LoadOutcome outcome = _dataStorage->Load(identifier, *record);
+    switch (outcome.kind) {
+        case LoadOutcome::Kind::NothingStored:
+        case LoadOutcome::Kind::Read:
+            break;
+        case LoadOutcome::Kind::Unreadable:
+            LogFailure(outcome.problem);
+            break;
+        case LoadOutcome::Kind::Untouchable:
+            engine::Log::Error("GameDataManager: " + outcome.problem +
+                               "; its saves are refused for this run");
+            saveRefused_.insert(identifier);
+            break;
+    }
+    if (outcome.kind == LoadOutcome::Kind::Unreadable ||
+        outcome.kind == LoadOutcome::Kind::Untouchable) {
         // The failed read may have filled part of it.
         record = make();
+        record->OnStoredTextUnusable();
     }
     IGameData& loaded = *record;
     _dataObjects.emplace_back(identifier, std::move(record));
@@ -94,6 +108,9 @@ bool GameDataManager::Save(std::string identifier, IGameData& data) {
     if (IsBlank(identifier)) {
         identifier = GetIdentifierFromType(data);
     }
+    if (IsSaveRefused(identifier)) {
+        return false;
+    }
     const engine::Result<void> saved = _dataStorage->Save(identifier, data);
     if (!saved.ok()) {
         LogFailure(saved.error());
@@ -102,11 +119,50 @@ bool GameDataManager::Save(std::string identifier, IGameData& data) {
     return true;
 }
 
-void GameDataManager::SaveAll() {
-    // A hook may load another record while this runs; index, so growth cannot invalidate.
-    for (std::size_t i = 0; i < _dataObjects.size(); ++i) {
-        Save(_dataObjects[i].first, *_dataObjects[i].second);
+bool GameDataManager::SaveTogether(std::span<const std::string> identifiers) {
+    std::vector<std::pair<std::string, IGameData*>> records;
+    bool all = true;
+    for (const std::string& identifier : identifiers) {
+        IGameData* data = GetData(identifier);
+        all = all && data != nullptr;
+        if (data != nullptr) {
+            records.emplace_back(identifier, data);
+        }
     }
+    return WriteTogether(records) && all;
+}
+
+void GameDataManager::SaveAll() {
+    std::vector<std::pair<std::string, IGameData*>> records;
+    records.reserve(_dataObjects.size());
+    for (const auto& [identifier, data] : _dataObjects) {
+        records.emplace_back(identifier, data.get());
+    }
+    WriteTogether(records);
+}
+
+bool GameDataManager::IsSaveRefused(const std::string& identifier) const {
+    return saveRefused_.count(identifier) > 0;
+}
+
+bool GameDataManager::WriteTogether(
+    const std::vector<std::pair<std::string, IGameData*>>& records) {
+    // A hook may load another record; the pointers stay valid, the manager owns every record.
+    for (const auto& [identifier, data] : records) {
+        data->OnBeforeSave();
+    }
+    std::vector<IGameDataStorage::Entry> entries;
+    for (const auto& [identifier, data] : records) {
+        if (!IsSaveRefused(identifier)) {
+            entries.emplace_back(identifier, data);
+        }
+    }
+    const engine::Result<void> saved = _dataStorage->SaveTogether(entries);
+    if (!saved.ok()) {
+        LogFailure(saved.error());
+        return false;
+    }
+    return entries.size() == records.size();
 }
 
 void GameDataManager::OnApplicationClosing() {

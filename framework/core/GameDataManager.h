@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <memory>
+#include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -43,7 +45,9 @@ public:
     }
 
     // The registered record, else the stored one, else a fresh one; a blank identifier means T's
-    // full name. An unreadable stored record is logged and replaced by a fresh one.
+    // full name. An unreadable stored record is logged and replaced by a fresh one. When the
+    // store could not be read, the fresh record's saves are refused for the run, so the stored
+    // text is never written over.
     template <class T>
     T& Load(std::string identifier) {
         static_assert(std::is_base_of_v<IGameData, T> && std::is_default_constructible_v<T>);
@@ -54,11 +58,19 @@ public:
         return Cast<T>(record, identifier);
     }
 
-    // False when nothing is registered under the identifier, or when the write failed.
+    // False when nothing is registered under the identifier, when its saves are refused, or
+    // when the write failed.
     bool Save(const std::string& identifier);
     // A blank identifier means the full name of the record's run-time type.
     bool Save(std::string identifier, IGameData& data);
+    // The registered records under these identifiers in one transaction, so none of them
+    // reaches the store without the others; a refused record stays out. False unless every one
+    // was written.
+    bool SaveTogether(std::span<const std::string> identifiers);
+    // Every registered record, in one transaction.
     void SaveAll();
+    // Whether the record's saves are refused for this run.
+    bool IsSaveRefused(const std::string& identifier) const;
 
     // The close hook of every record, then a save of them all.
     void OnApplicationClosing();
@@ -92,12 +104,15 @@ private:
 
     IGameData& LoadRecord(const std::string& identifier,
                           const std::function<std::unique_ptr<IGameData>()>& make);
+    bool WriteTogether(const std::vector<std::pair<std::string, IGameData*>>& records);
 
     // Registration order is the save order.
     std::vector<std::pair<std::string, std::unique_ptr<IGameData>>> _dataObjects;
     std::unique_ptr<IGameDataStorage> _dataStorage;
     engine::Ref<GameDataManagerEventsHandler> eventsHandler_;
     std::vector<void (*)()> cacheResets_;
+    // Records whose stored text could not be read, or not kept aside, this run.
+    std::set<std::string> saveRefused_;
 };
 
 }  // namespace PlexaTools

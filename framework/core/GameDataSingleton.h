@@ -35,15 +35,18 @@ public:
     void OnAfterLoad() override {}
     void OnBeforeSave() override {}
     void OnApplicationClose() override {}
+    void OnStoredTextUnusable() override {}
 
     std::string_view TypeFullName() const override { return engine::TypeName<T>::Full; }
     std::string WriteJson() const override {
         return engine::Json::Write(static_cast<const T&>(*this));
     }
     // Collections the text carries replace what the constructor made, so defaults a constructor
-    // puts into a list are never doubled by loading; members the text omits keep their defaults.
+    // puts into a list are never doubled by loading. Each member stands alone, so one bad value
+    // never costs the rest of the record.
     engine::Result<void> ReadJson(std::string_view text) override {
-        return engine::Json::Populate(static_cast<T&>(*this), text, engine::Json::Mode::Remote);
+        return engine::Json::Populate(static_cast<T&>(*this), text, engine::Json::Mode::Remote,
+                                      engine::Json::BadMembers::KeepDefault, TypeFullName());
     }
 
     const std::string& Identifier() const { return _identifier; }

@@ -1,6 +1,7 @@
 #include "framework/core/PlexaSaveData.h"
 
 #include "engine/core/ErrorMacros.h"
+#include "engine/core/Log.h"
 
 #include <cstddef>
 #include <limits>
@@ -45,6 +46,17 @@ bool PlexaSaveData::SetCurrency(int idx, std::int64_t value, const std::string& 
     }
     CurrencyChanged.Raise(idx, value, diff, placement);
     return true;
+}
+
+void PlexaSaveData::OnAfterRead() {
+    for (std::size_t i = 0; i < _currencies.size(); ++i) {
+        if (_currencies[i] < 0) {
+            engine::Log::Warning("PlexaSaveData: the saved amount " +
+                                 std::to_string(_currencies[i]) + " of currency " +
+                                 std::to_string(i) + " is below 0; 0 is used");
+            _currencies[i] = 0;
+        }
+    }
 }
 
 }  // namespace PlexaTools

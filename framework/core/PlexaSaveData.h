@@ -31,6 +31,9 @@ public:
     engine::Event<int, std::int64_t, std::int64_t, const std::string&> CurrencyChanged;
 
 private:
+    // A saved amount below 0 comes from a damaged or edited text: it is read as 0.
+    void OnAfterRead();
+
     std::vector<std::int64_t> _currencies;
 
     VENDEL_MEMBERS(PlexaSaveData, VENDEL_MEMBER(_currencies));

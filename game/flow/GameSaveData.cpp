@@ -4,6 +4,7 @@
 #include "game/items/Item.h"
 
 #include "framework/core/Currencies.h"
+#include "framework/core/GameDataManager.h"
 #include "framework/core/PlexaSaveData.h"
 #include "libs/sound/SoundTovikger.h"
 
@@ -37,9 +38,28 @@ std::int64_t SaturatingSub(std::int64_t a, std::int64_t b) {
     return difference;
 }
 
+// A saved counter outside 0..GameSaveData::MaxCounter is brought back to the nearest end.
+void ClampCounter(int& counter, const char* key) {
+    const int clamped = std::clamp(counter, 0, GameSaveData::MaxCounter);
+    if (clamped != counter) {
+        engine::Log::Warning("GameSaveData: the saved " + std::string(key) + " " +
+                             std::to_string(counter) + " is out of range; " +
+                             std::to_string(clamped) + " is used");
+        counter = clamped;
+    }
+}
+
 }  // namespace
 
 GameSaveData::GameSaveData() = default;
+
+// --- Saving
+
+void GameSaveData::Save() {
+    const std::string identifiers[] = {identifier(),
+                                       PlexaTools::PlexaSaveData::Instance().identifier()};
+    PlexaTools::GameDataManager::Instance().SaveTogether(identifiers);
+}
 
 // --- Money
 
@@ -51,7 +71,7 @@ void GameSaveData::SetMoney(std::int64_t value, const std::string& placement) {
     PlexaTools::PlexaSaveData& currencies = PlexaTools::PlexaSaveData::Instance();
     currencies.SetCurrency(MoneyCurrency, value, placement);
     // Money must survive a crash before the next progress save.
-    currencies.Save();
+    Save();
 }
 
 void GameSaveData::IncMoney(std::int64_t diff, const std::string& placement) {
@@ -60,6 +80,29 @@ void GameSaveData::IncMoney(std::int64_t diff, const std::string& placement) {
 
 void GameSaveData::DecMoney(std::int64_t diff, const std::string& placement) {
     SetMoney(SaturatingSub(GetMoney(), diff), placement);
+}
+
+std::int64_t GameSaveData::PayLevelReward(int level, std::int64_t reward,
+                                          const std::string& placement) {
+    if (paidRewardLevel_ != level) {
+        paidRewardLevel_ = level;
+        paidReward_ = 0;
+        earlierRunReward_ = 0;
+    }
+    const std::int64_t covered = std::clamp<std::int64_t>(reward, 0, earlierRunReward_);
+    earlierRunReward_ -= covered;
+    const std::int64_t due = reward - covered;
+    if (covered > 0) {
+        engine::Log::Info("GameSaveData: " + std::to_string(covered) + " of the reward of level " +
+                          std::to_string(level) + " was paid in an earlier run");
+    }
+    if (due == 0) {
+        return 0;
+    }
+    paidReward_ = SaturatingAdd(paidReward_, due);
+    // Saves the record of the payment with the money.
+    IncMoney(due, placement);
+    return due;
 }
 
 // --- Options
@@ -176,20 +219,28 @@ GameSaveData::TutorialData& GameSaveData::Tutorial() {
     return *_tutorialData;
 }
 
-// --- Version
+// --- Storage hooks and version
+
+engine::Result<void> GameSaveData::ReadJson(std::string_view text) {
+    isFirstLoad_ = false;
+    return GameDataSingleton::ReadJson(text);
+}
 
 void GameSaveData::OnAfterRead() {
     // A read may bring a new set of unlocked categories.
     unlockedOrdersCategoriesInOrder_.reset();
+    ClampCounter(currentLevel_, "CurrentLevel");
+    // A paid reward of the level still to play was paid by a run that ended before the advance.
+    earlierRunReward_ =
+        paidRewardLevel_ == currentLevel_ ? std::max<std::int64_t>(paidReward_, 0) : 0;
     if (dataVersion_ > StructureVersion) {
         engine::Log::Warning(
             "Version of saved data is more than version of class. It may cause unexpected "
             "behaviour.");
-        return;
-    }
-    if (dataVersion_ < StructureVersion) {
+    } else if (dataVersion_ < StructureVersion) {
         // Before version 1 the day was not kept apart from the level.
         currentDay_ = currentLevel_;
         dataVersion_ = StructureVersion;
     }
+    ClampCounter(currentDay_, "CurrentDay");
 }

@@ -36,16 +36,28 @@ public:
     // Cost steps are indexed by category number; a larger index is refused rather than growing
     // the list without bound.
     static constexpr int MaxCostStepCategory = 1023;
+    // The level and day counters read from a text are held in 0..MaxCounter, far beyond any
+    // play and far from overflowing when they advance.
+    static constexpr int MaxCounter = 1'000'000'000;
 
     GameSaveData();
 
+    // --- Saving
+    // Writes the progress and the currency record in one transaction, so money never reaches
+    // the store without the progress that goes with it, nor the other way round.
+    void Save();
+
     // --- Money (currency 0 of the currency record)
     std::int64_t GetMoney() const;
-    // Raises the currency event with the placement, then saves the currency record.
+    // Raises the currency event with the placement, then saves the money with the progress.
     void SetMoney(std::int64_t value, const std::string& placement);
     // The caller checks the balance; sums that would leave 64 bits are held at the limit.
     void IncMoney(std::int64_t diff, const std::string& placement);
     void DecMoney(std::int64_t diff, const std::string& placement);
+    // Pays a result reward of `level` and records it as paid for that level, in the same save.
+    // What an earlier run already paid for the level, and did not live to follow with the
+    // level's advance, is not paid again. Returns the amount paid now.
+    std::int64_t PayLevelReward(int level, std::int64_t reward, const std::string& placement);
 
     // --- Options: setters act at once and never save.
     bool IsBgmEnabled() const { return _isBgmEnabled; }
@@ -180,9 +192,15 @@ public:
     InsectType ForcedInsectsType() const { return forcedInsectsType_; }
     void SetForcedInsectsType(InsectType value) { forcedInsectsType_ = value; }
 
+    // --- Storage hooks
+    // Only a record that was never stored is a first launch: a stored text that lacks a
+    // readable "IsFirstLoad", or that could not be read at all, has seen its first start-up.
+    engine::Result<void> ReadJson(std::string_view text) override;
+    void OnStoredTextUnusable() override { isFirstLoad_ = false; }
+
 private:
-    // After a stored text was read: an older layout is brought up to date, a newer one is used
-    // as read with a warning.
+    // After a stored text was read: counters out of range are brought back, an older layout is
+    // brought up to date, a newer one is used as read with a warning.
     void OnAfterRead();
     OrdersCategory InitialOrderCategory() const;
 
@@ -222,6 +240,10 @@ private:
     std::map<ItemCategory, engine::Guid> lastItemOfferedForAds_;
     // A new record is already of the current layout.
     int dataVersion_ = StructureVersion;
+    // The level whose result rewards have been paid, and how much they came to. The level
+    // advances later, so a run that ends in between leaves this to tell the next run.
+    std::optional<int> paidRewardLevel_;
+    std::int64_t paidReward_ = 0;
 
     // Run only.
     bool disableAllAds_ = false;
@@ -229,6 +251,8 @@ private:
     IceCreamTableSetupType forcedIceCreamType_ = IceCreamTableSetupType::Random;
     InsectType forcedInsectsType_ = InsectType::Random;
     std::optional<std::vector<OrdersCategory>> unlockedOrdersCategoriesInOrder_;
+    // Of the stored paid reward of the current level, what this run's payments have not yet met.
+    std::int64_t earlierRunReward_ = 0;
 
 public:
     VENDEL_MEMBERS(GameSaveData, VENDEL_MEMBER(_isBgmEnabled), VENDEL_MEMBER(_isSfxEnabled),
@@ -261,7 +285,9 @@ public:
                    VENDEL_KEYED_MEMBER("RecentlyPurchasedItems", recentlyPurchasedItems_),
                    VENDEL_KEYED_MEMBER("LastItemOfferedForMoney", lastItemOfferedForMoney_),
                    VENDEL_KEYED_MEMBER("LastItemOfferedForAds", lastItemOfferedForAds_),
-                   VENDEL_KEYED_MEMBER("DataVersion", dataVersion_));
+                   VENDEL_KEYED_MEMBER("DataVersion", dataVersion_),
+                   VENDEL_KEYED_MEMBER("PaidRewardLevel", paidRewardLevel_),
+                   VENDEL_KEYED_MEMBER("PaidReward", paidReward_));
 };
 
 // The preference key is exactly "GameSaveData".

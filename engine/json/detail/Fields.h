@@ -40,36 +40,63 @@ Tree WriteFields(const Owner& owner, const Fields& fields) {
     return object;
 }
 
+// Under BadMembers::KeepDefault a null is an unreadable value for a member that cannot hold one.
+template <class Field>
+Result<void> ReadMember(Field& target, const Tree& value, ReadContext& context) {
+    if (value.is_null() && !IsOptional<Field>::value &&
+        context.badMembers() == BadMembers::KeepDefault) {
+        return context.Fail("null is no value for it");
+    }
+    return ReadValue(target, value, context);
+}
+
 template <class Owner, class Fields, std::size_t... I>
 Result<void> ReadFieldAt(Owner& owner, const Fields& fields, std::size_t index, const Tree& value,
                          ReadContext& context, std::index_sequence<I...>) {
     Result<void> result;
     // Runs the one field whose position matches; the fold stops there.
     (void)((I == index &&
-            (result = ReadValue(owner.*std::get<I>(fields).field, value, context), true)) ||
+            (result = ReadMember(owner.*std::get<I>(fields).field, value, context), true)) ||
            ...);
     return result;
 }
 
+/// What the fields belong to: a record's members may stand alone, a value type's never do.
+enum class FieldsOf { Record, Value };
+
 // Applies the object's keys in their order to the fields they name; other keys are ignored.
+// Record members follow the read's BadMembers rule; a value type's fields always fail together.
 template <class Owner, class Fields>
 Result<void> ReadFields(Owner& owner, const Tree& object, const Fields& fields,
-                        ReadContext& context) {
+                        ReadContext& context, FieldsOf kind = FieldsOf::Record) {
     if (!object.is_object()) {
         return context.Fail("expected an object, got " + DescribeType(object));
     }
     constexpr std::size_t Count = std::tuple_size_v<Fields>;
+    const bool keepBad =
+        kind == FieldsOf::Record && context.badMembers() == BadMembers::KeepDefault;
     const auto keys = KeysOf(fields);
+    std::array<bool, Count> found{};
     for (const auto& [textKey, value] : object.items()) {
         const std::optional<std::size_t> index = FindField(keys, textKey);
         if (!index) {
             continue;
         }
+        found[*index] = true;
         const ReadContext::Segment segment = context.EnterKey(textKey);
         Result<void> result =
             ReadFieldAt(owner, fields, *index, value, context, std::make_index_sequence<Count>{});
         if (!result.ok()) {
-            return result;
+            if (!keepBad) {
+                return result;
+            }
+            context.KeepMember(result.error());
+        }
+    }
+    for (std::size_t i = 0; keepBad && i < Count; ++i) {
+        if (!found[i]) {
+            const ReadContext::Segment segment = context.EnterKey(keys[i]);
+            context.KeepMember(context.Describe("missing"));
         }
     }
     return {};

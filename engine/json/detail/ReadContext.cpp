@@ -1,5 +1,7 @@
 #include "engine/json/detail/ReadContext.h"
 
+#include "engine/core/Log.h"
+
 namespace engine::Json::detail {
 
 ReadContext::Segment ReadContext::EnterKey(std::string_view key) {
@@ -13,9 +15,10 @@ ReadContext::Segment ReadContext::EnterIndex(std::size_t index) {
 }
 
 std::string ReadContext::Path() const {
-    std::string path;
+    std::string path = name_;
     for (const std::string& segment : segments_) {
-        path += segment;
+        path += path.empty() || segment.front() == '[' || segment.front() == '.' ? segment
+                                                                                 : "." + segment;
     }
     return path;
 }
@@ -23,6 +26,10 @@ std::string ReadContext::Path() const {
 std::string ReadContext::Describe(std::string_view reason) const {
     const std::string path = Path();
     return path.empty() ? std::string(reason) : path + ": " + std::string(reason);
+}
+
+void ReadContext::KeepMember(std::string_view problem) const {
+    Log::Warning("Json: " + std::string(problem) + "; kept its default");
 }
 
 }  // namespace engine::Json::detail

@@ -386,7 +386,10 @@ RewardControl::Input GameManager::CalculateLevelReward() {
 }
 
 void GameManager::GetMoneyReward(int reward, const std::string& placement, float delay) {
-    GameSaveData::Instance().IncMoney(reward, placement);
+    // Saved with the record of the payment, so a run that ends before the counters advance
+    // never has the next run pay this order again.
+    GameSaveData& save = GameSaveData::Instance();
+    save.PayLevelReward(save.CurrentLevel(), reward, placement);
     After(delay, [this, reward] {
         const engine::Vector3 source =
             _rewardControlPosition ? _rewardControlPosition() : engine::Vector3::zero();

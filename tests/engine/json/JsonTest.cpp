@@ -252,6 +252,105 @@ TEST(JsonTest, AFailureNamesItsKeyPath) {
     }
 }
 
+/// A saved record with a member of each kind, and the text that fills every one of them.
+struct Stored {
+    int _level = 3;
+    std::string _name = "shop";
+    std::vector<int> _slots{1, 2};
+    std::optional<int> _best = 9;
+    Vector2 _spot{3.0f, 4.0f};
+    Odds _odds;
+    VENDEL_MEMBERS(Stored, VENDEL_MEMBER(_level), VENDEL_MEMBER(_name), VENDEL_MEMBER(_slots),
+                   VENDEL_MEMBER(_best), VENDEL_MEMBER(_spot), VENDEL_MEMBER(_odds));
+};
+
+TEST(JsonTest, UnderKeepDefaultEachMemberStandsAlone) {
+    const Json::Tree good = Json::Tree::parse(
+        R"({"_level":7,"_name":"bar","_slots":[5],"_best":1,"_spot":{"x":1.0,"y":2.0},)"
+        R"("_odds":{"_rolls":6,"_label":"l","_odds":[]}})");
+    const Json::Tree defaults = Json::ToJson(Stored{});
+    struct Case {
+        const char* name;
+        std::vector<std::string> path;  // the member the case spoils
+        const char* value;              // its text; nullptr: the key is left out
+        bool remoteFails;
+        const char* warning;  // after "Json: Stored."
+    };
+    const Case cases[] = {
+        {"text for a number",
+         {"_level"},
+         R"("abc")",
+         true,
+         "_level: expected an integer, got string"},
+        {"number out of range", {"_level"}, "1e30", true, "_level: 1e+30 is out of range"},
+        {"null for a number", {"_level"}, "null", false, "_level: null is no value for it"},
+        {"missing", {"_name"}, nullptr, false, "_name: missing"},
+        {"bad element spoils its list",
+         {"_slots"},
+         R"([5,"x"])",
+         true,
+         "_slots[1]: expected an integer, got string"},
+        {"value type fails whole",
+         {"_spot"},
+         R"({"x":1,"y":"up"})",
+         true,
+         "_spot.y: expected a number, got string"},
+        {"nested member alone",
+         {"_odds", "_rolls"},
+         "true",
+         true,
+         "_odds._rolls: expected an integer, got boolean"},
+        {"nested member missing", {"_odds", "_label"}, nullptr, false, "_odds._label: missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json::Tree text = good;
+        Json::Tree expected = good;
+        Json::Tree* spoiled = &text;
+        Json::Tree* kept = &expected;
+        const Json::Tree* fallback = &defaults;
+        for (std::size_t i = 0; i + 1 < c.path.size(); ++i) {
+            spoiled = &(*spoiled)[c.path[i]];
+            kept = &(*kept)[c.path[i]];
+            fallback = &(*fallback)[c.path[i]];
+        }
+        const std::string& key = c.path.back();
+        if (c.value != nullptr) {
+            (*spoiled)[key] = Json::Tree::parse(c.value);
+        } else {
+            spoiled->erase(key);
+        }
+        (*kept)[key] = (*fallback)[key];
+
+        LogCapture log;
+        Stored record;
+        const Result<void> result = Json::Populate(record, Json::Dump(text), Json::Mode::Remote,
+                                                   Json::BadMembers::KeepDefault, "Stored");
+        ASSERT_TRUE(result.ok()) << result.error();
+        EXPECT_EQ(Json::ToJson(record), expected);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
+        EXPECT_EQ(log.lines()[0].text,
+                  "Json: Stored." + std::string(c.warning) + "; kept its default");
+        // The remote rules still stop at an unreadable value and pass a missing key or a null.
+        Stored strict;
+        EXPECT_EQ(Json::Populate(strict, Json::Dump(text), Json::Mode::Remote).ok(),
+                  !c.remoteFails);
+    }
+
+    // Only a top that is no record fails, and without a warning.
+    for (const char* text : {"[1]", "null", R"({"_level":)"}) {
+        SCOPED_TRACE(text);
+        LogCapture log;
+        Stored record;
+        EXPECT_FALSE(Json::Populate(record, text, Json::Mode::Remote, Json::BadMembers::KeepDefault,
+                                    "Stored")
+                         .ok());
+        EXPECT_EQ(record._level, 3);
+        EXPECT_TRUE(log.lines().empty());
+    }
+}
+
 TEST(JsonTest, MalformedTextFailsAndLeavesTheTargetAlone) {
     const std::string deep = std::string(300, '[') + std::string(300, ']');
     const std::string cases[] = {

@@ -23,32 +23,6 @@
 namespace engine::test {
 namespace {
 
-/// A fresh data folder per test; the store is closed and the folder removed afterwards.
-class PrefsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "vendel-prefs-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-
-    void TearDown() override {
-        Prefs::Close();
-        // Tests may leave parts read-only; give them back before removing.
-        std::error_code error;
-        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, error);
-        for (const auto& entry : fs::recursive_directory_iterator(folder_, error)) {
-            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, error);
-        }
-        fs::remove_all(folder_, error);
-    }
-
-    fs::path StoreFile() const { return folder_ / "prefs.sqlite"; }
-    bool OpenStore() const { return Prefs::Open(folder_.string()); }
-
-    fs::path folder_;
-};
-
 TEST_F(PrefsTest, ValuesSurviveReopen) {
     struct Case {
         const char* name;
@@ -256,10 +230,6 @@ TEST_F(PrefsTest, UnusableFolderFailsToOpen) {
 }
 
 // The n-th write of the crash test: several pages long, so a torn write could not pass as whole.
-constexpr int SlotCount = 5;
-std::string SlotKey(long write) {
-    return "slot-" + std::to_string(write % SlotCount);
-}
 std::string WriteValue(long write) {
     std::string value = "write-" + std::to_string(write) + ":";
     for (int i = 0; i < 9000; ++i) {

@@ -2,6 +2,8 @@
 
 #include "tests/engine/TestFiles.h"
 
+#include "engine/prefs/Prefs.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -11,6 +13,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -104,5 +107,37 @@ private:
     std::optional<std::string> dataHome_;
     std::optional<std::string> home_;
 };
+
+/// A fresh data folder per test; the store is closed and the folder removed afterwards.
+class PrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "vendel-prefs-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+    }
+
+    void TearDown() override {
+        Prefs::Close();
+        // Tests may leave parts read-only; give them back before removing.
+        std::error_code error;
+        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, error);
+        for (const auto& entry : fs::recursive_directory_iterator(folder_, error)) {
+            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, error);
+        }
+        fs::remove_all(folder_, error);
+    }
+
+    fs::path StoreFile() const { return folder_ / "prefs.sqlite"; }
+    bool OpenStore() const { return Prefs::Open(folder_.string()); }
+
+    fs::path folder_;
+};
+
+// The crash tests write their values over these few keys.
+inline constexpr int SlotCount = 5;
+inline std::string SlotKey(long write) {
+    return "slot-" + std::to_string(write % SlotCount);
+}
 
 }  // namespace engine::test

@@ -4,6 +4,9 @@
 #include "framework/core/PlexaSaveData.h"
 #include "tests/framework/FrameworkFixture.h"
 
+#include "tests/engine/TestFiles.h"
+#include "tests/engine/prefs/StoreTamper.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -46,6 +49,7 @@ public:
     void OnAfterLoad() override { ++afterLoads; }
     void OnBeforeSave() override { ++beforeSaves; }
     void OnApplicationClose() override { ++closes; }
+    void OnStoredTextUnusable() override { ++unusableTexts; }
 
     int _level = 0;
     std::string _name = "new";
@@ -54,6 +58,7 @@ public:
     int afterLoads = 0;
     int beforeSaves = 0;
     int closes = 0;
+    int unusableTexts = 0;
 
     VENDEL_MEMBERS(ProgressRecord, VENDEL_MEMBER(_level), VENDEL_MEMBER(_name),
                    VENDEL_MEMBER(_unlocked));
@@ -192,7 +197,7 @@ TEST_F(GameDataManagerTest, ConstructorDefaultsAreNotDoubledByLoading) {
     }
 }
 
-TEST_F(GameDataManagerTest, UnknownAndMissingKeysAreHarmless) {
+TEST_F(GameDataManagerTest, UnknownKeysAreIgnoredAndMissingOnesNamed) {
     ASSERT_TRUE(
         engine::Prefs::SetString(ProgressKey, R"({"_level":7,"_retired":[1,2],"_NAME":"Bo"})"));
     engine::LogCapture capture;
@@ -200,7 +205,58 @@ TEST_F(GameDataManagerTest, UnknownAndMissingKeysAreHarmless) {
     EXPECT_EQ(progress._level, 7);
     EXPECT_EQ(progress._name, "Bo");
     EXPECT_EQ(progress._unlocked, std::vector<std::string>{"starter"});
-    EXPECT_TRUE(capture.lines().empty());
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning,
+                                 "Tests.ProgressRecord._unlocked: missing; kept its default"));
+    EXPECT_EQ(progress.unusableTexts, 0);
+}
+
+TEST_F(GameDataManagerTest, BadMembersKeepTheirDefaultsAndTheRestIsRead) {
+    struct Case {
+        const char* name;
+        const char* stored;
+        int level;
+        std::string playerName;
+        std::vector<std::string> unlocked;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"wrong type after a good key",
+         R"({"_level":9,"_name":"Ann","_unlocked":["a",5]})",
+         9,
+         "Ann",
+         {"starter"},
+         "Tests.ProgressRecord._unlocked[1]: expected a string, got 5"},
+        {"number out of range",
+         R"({"_level":1e40,"_name":"Ann","_unlocked":["a"]})",
+         0,
+         "Ann",
+         {"a"},
+         "Tests.ProgressRecord._level: 1e+40 is out of range"},
+        {"null for a number",
+         R"({"_level":null,"_name":"Ann","_unlocked":["a"]})",
+         0,
+         "Ann",
+         {"a"},
+         "Tests.ProgressRecord._level: null is no value for it"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Prefs::DeleteAll();
+        ASSERT_TRUE(engine::Prefs::SetString(ProgressKey, c.stored));
+        Relaunch();
+
+        engine::LogCapture capture;
+        const ProgressRecord& progress = ProgressRecord::Instance();
+        EXPECT_EQ(progress._level, c.level);
+        EXPECT_EQ(progress._name, c.playerName);
+        EXPECT_EQ(progress._unlocked, c.unlocked);
+        ASSERT_EQ(capture.lines().size(), 1u);
+        EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, c.warning));
+        // The text was read, so nothing is kept aside and the record is no fresh one.
+        EXPECT_FALSE(engine::Prefs::HasKey("Tests.ProgressRecord.unreadable"));
+        EXPECT_EQ(progress.unusableTexts, 0);
+    }
 }
 
 TEST_F(GameDataManagerTest, UnreadableRecordIsKeptAsideAndReplacedByAFreshOne) {
@@ -212,8 +268,6 @@ TEST_F(GameDataManagerTest, UnreadableRecordIsKeptAsideAndReplacedByAFreshOne) {
         {"not JSON", "{\"_level\":"},
         {"not an object", "[1,2]"},
         {"null", "null"},
-        {"wrong type after a good key", R"({"_level":9,"_unlocked":["a",5]})"},
-        {"number out of range", R"({"_level":1e40})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,6 +280,7 @@ TEST_F(GameDataManagerTest, UnreadableRecordIsKeptAsideAndReplacedByAFreshOne) {
         EXPECT_EQ(progress._level, 0);
         EXPECT_EQ(progress._unlocked, std::vector<std::string>{"starter"});
         EXPECT_EQ(progress.afterLoads, 1);
+        EXPECT_EQ(progress.unusableTexts, 1);
         ASSERT_EQ(capture.lines().size(), 1u);
         EXPECT_EQ(capture.lines()[0].level, engine::LogLevel::Exception);
         EXPECT_TRUE(capture.Contains(engine::LogLevel::Exception,
@@ -240,6 +295,79 @@ TEST_F(GameDataManagerTest, UnreadableRecordIsKeptAsideAndReplacedByAFreshOne) {
         EXPECT_EQ(Stored(ProgressKey), FreshProgressText);
         EXPECT_EQ(Stored("Tests.ProgressRecord.unreadable"), c.stored);
     }
+}
+
+TEST_F(GameDataManagerTest, EveryUnreadableTextKeepsACopyOfItsOwn) {
+    // Launch by launch; the second launch meets the first text again, as after a crash before
+    // any save.
+    const char* const launches[] = {"[1]", "[1]", "{\"_level\":", "null"};
+    for (const char* stored : launches) {
+        SCOPED_TRACE(stored);
+        ASSERT_TRUE(engine::Prefs::SetString(ProgressKey, stored));
+        Relaunch();
+        ProgressRecord::Instance();
+    }
+    EXPECT_EQ(Stored("Tests.ProgressRecord.unreadable"), "[1]");
+    EXPECT_EQ(Stored("Tests.ProgressRecord.unreadable-2"), "{\"_level\":");
+    EXPECT_EQ(Stored("Tests.ProgressRecord.unreadable-3"), "null");
+    EXPECT_FALSE(engine::Prefs::HasKey("Tests.ProgressRecord.unreadable-4"));
+    EXPECT_FALSE(engine::Prefs::HasKey("Tests.ProgressRecord.unreadable-1"));
+}
+
+TEST_F(GameDataManagerTest, StoreThatCannotBeReadIsLeftAloneAndRefusesThatRecordsSaves) {
+    constexpr const char* Stored12 = R"({"_level":12,"_name":"Ann","_unlocked":[]})";
+    ASSERT_TRUE(engine::Prefs::SetString(ProgressKey, Stored12));
+    Relaunch();
+    const fs::path file = PrefsFolder() / "prefs.sqlite";
+    engine::LogCapture capture;
+    {
+        const engine::test::HiddenPreferencesTable hidden(file);
+        ProgressRecord& progress = ProgressRecord::Instance();
+        EXPECT_EQ(progress._level, 0);
+        EXPECT_EQ(progress.unusableTexts, 1);
+    }
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(capture.lines()[0].level, engine::LogLevel::Error);
+    EXPECT_TRUE(
+        capture.Contains(engine::LogLevel::Error, "\"Tests.ProgressRecord\" cannot be read"));
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "its saves are refused for this run"));
+
+    // The store reads again, yet this run's fresh record never replaces what it holds.
+    ProgressRecord& progress = ProgressRecord::Instance();
+    progress._level = 1;
+    OtherRecord::Instance()._value = 4;
+    EXPECT_TRUE(Manager().IsSaveRefused(ProgressKey));
+    EXPECT_FALSE(Manager().Save(ProgressKey));
+    engine::Application::SendPause(true);
+    Step();
+    EXPECT_EQ(Stored(ProgressKey), Stored12);
+    EXPECT_FALSE(engine::Prefs::HasKey("Tests.ProgressRecord.unreadable"));
+    // The other records go on saving.
+    EXPECT_EQ(Stored("Tests.OtherRecord"), R"({"_value":4})");
+    EXPECT_EQ(capture.lines().size(), 1u);
+
+    Relaunch();
+    EXPECT_EQ(ProgressRecord::Instance()._level, 12);
+    EXPECT_FALSE(Manager().IsSaveRefused(ProgressKey));
+}
+
+TEST_F(GameDataManagerTest, UnreadableTextThatCannotBeKeptAsideIsNeverWrittenOver) {
+    ASSERT_TRUE(engine::Prefs::SetString(ProgressKey, "[1]"));
+    Relaunch();
+    engine::LogCapture capture;
+    {
+        // No room for the copy.
+        const engine::test::FileSizeLimit limit(fs::file_size(PrefsFolder() / "prefs.sqlite-wal"));
+        ASSERT_TRUE(limit.applied());
+        ProgressRecord::Instance();
+    }
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "could not be kept aside"));
+    EXPECT_TRUE(Manager().IsSaveRefused(ProgressKey));
+    ProgressRecord::Instance().Save();
+    engine::Application::SendPause(true);
+    Step();
+    EXPECT_EQ(Stored(ProgressKey), "[1]");
+    EXPECT_FALSE(engine::Prefs::HasKey("Tests.ProgressRecord.unreadable"));
 }
 
 TEST_F(GameDataManagerTest, LoadingTwiceReturnsTheRegisteredRecordWithoutReading) {
@@ -310,13 +438,51 @@ TEST_F(GameDataManagerTest, FailedWriteReportsFalseAndKeepsTheStoredText) {
 }
 
 TEST_F(GameDataManagerTest, ClosedStoreAtLoadIsReportedNotTakenForAFirstLaunch) {
+    ASSERT_TRUE(engine::Prefs::SetString(ProgressKey, R"({"_level":3})"));
     engine::Prefs::Close();
     engine::LogCapture capture;
     const ProgressRecord& progress = ProgressRecord::Instance();
     EXPECT_EQ(progress._level, 0);
+    EXPECT_EQ(progress.unusableTexts, 1);
     ASSERT_EQ(capture.lines().size(), 1u);
-    EXPECT_TRUE(capture.Contains(engine::LogLevel::Exception, "no preference store is open"));
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "no store is open"));
     ASSERT_TRUE(engine::Prefs::Open(PrefsFolder().string()));
+    EXPECT_FALSE(Manager().Save(ProgressKey));
+    EXPECT_EQ(Stored(ProgressKey), R"({"_level":3})");
+}
+
+TEST_F(GameDataManagerTest, RecordsSavedTogetherShareOneWrite) {
+    ProgressRecord& progress = ProgressRecord::Instance();
+    OtherRecord& other = OtherRecord::Instance();
+    progress._level = 2;
+    other._value = 3;
+    const std::string both[] = {ProgressKey, "Tests.OtherRecord"};
+    EXPECT_TRUE(Manager().SaveTogether(both));
+    EXPECT_EQ(progress.beforeSaves, 1);
+    EXPECT_EQ(Stored("Tests.OtherRecord"), R"({"_value":3})");
+    EXPECT_EQ(Stored(ProgressKey), R"({"_level":2,"_name":"new","_unlocked":["starter"]})");
+
+    progress._level = 5;
+    other._value = 6;
+    {
+        // Room for one of them at most: the write takes both or neither.
+        engine::LogCapture capture;
+        const engine::test::FileSizeLimit limit(fs::file_size(PrefsFolder() / "prefs.sqlite-wal"));
+        ASSERT_TRUE(limit.applied());
+        EXPECT_FALSE(Manager().SaveTogether(both));
+        EXPECT_EQ(capture.CountContaining(engine::LogLevel::Exception,
+                                          "saved records \"Tests.ProgressRecord\", "
+                                          "\"Tests.OtherRecord\" could not be written"),
+                  1u);
+    }
+    EXPECT_EQ(Stored("Tests.OtherRecord"), R"({"_value":3})");
+    EXPECT_EQ(Stored(ProgressKey), R"({"_level":2,"_name":"new","_unlocked":["starter"]})");
+
+    // One that was never loaded is missing from the write, which still takes the others.
+    const std::string withUnknown[] = {"Tests.OtherRecord", "Tests.Unknown"};
+    EXPECT_FALSE(Manager().SaveTogether(withUnknown));
+    EXPECT_EQ(Stored("Tests.OtherRecord"), R"({"_value":6})");
+    EXPECT_FALSE(engine::Prefs::HasKey("Tests.Unknown"));
 }
 
 TEST_F(GameDataManagerTest, EachLaunchLoadsItsOwnRecordObject) {

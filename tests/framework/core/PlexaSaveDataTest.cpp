@@ -132,9 +132,9 @@ TEST_F(PlexaSaveDataTest, SetCurrencyStoresRaisesAndReportsTheDifference) {
 }
 
 TEST_F(PlexaSaveDataTest, GetCurrencyOutsideTheListIsZero) {
-    const PlexaSaveData& record = LoadFrom(R"({"_currencies":[250,-4]})");
+    const PlexaSaveData& record = LoadFrom(R"({"_currencies":[250,4]})");
     EXPECT_EQ(record.GetCurrency(0), 250);
-    EXPECT_EQ(record.GetCurrency(1), -4);
+    EXPECT_EQ(record.GetCurrency(1), 4);
     EXPECT_EQ(record.GetCurrency(2), 0);
     EXPECT_EQ(record.GetCurrency(-1), 0);
 }
@@ -167,20 +167,53 @@ TEST_F(PlexaSaveDataTest, HugeIndexIsRefusedWithOneLine) {
     EXPECT_EQ(record.GetCurrency(PlexaSaveData::MaxCurrencyIndex), 5);
 }
 
-TEST_F(PlexaSaveDataTest, UnreadableEntryReadsAsNoMoney) {
-    engine::LogCapture capture;
-    const PlexaSaveData& record = LoadFrom(R"({"_currencies":[1,"lots"]})");
-    EXPECT_EQ(record.GetCurrency(0), 0);
-    EXPECT_EQ(capture.Count(engine::LogLevel::Exception), 1u);
-    EXPECT_EQ(engine::Prefs::GetString("PlexaSaveData.unreadable"),
-              R"({"_currencies":[1,"lots"]})");
+TEST_F(PlexaSaveDataTest, BadSavedAmountsReadAsNoMoneyWithOneWarning) {
+    struct Case {
+        const char* name;
+        const char* stored;
+        std::vector<std::int64_t> amounts;  // currencies 0, 1 and 2 as read
+        const char* warning;                // part of the first warning
+        std::size_t warnings;
+    };
+    const Case cases[] = {
+        {"an amount that is text",
+         R"({"_currencies":[1,"lots"]})",
+         {0, 0, 0},
+         "PlexaSaveData._currencies[1]: expected an integer, got string",
+         1},
+        {"an amount past 64 bits",
+         R"({"_currencies":[9223372036854775808]})",
+         {0, 0, 0},
+         "PlexaSaveData._currencies[0]: 9223372036854775808 is out of range",
+         1},
+        {"no list", R"({"_currencies":null})", {0, 0, 0}, "PlexaSaveData._currencies: null", 1},
+        {"a negative amount",
+         R"({"_currencies":[-5,40,-1]})",
+         {0, 40, 0},
+         "currency 0 is below 0",
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture capture;
+        const PlexaSaveData& record = LoadFrom(c.stored);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(record.GetCurrency(i), c.amounts[static_cast<std::size_t>(i)]) << i;
+        }
+        EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, c.warning));
+        EXPECT_EQ(capture.Count(engine::LogLevel::Warning), c.warnings);
+        EXPECT_EQ(capture.lines().size(), c.warnings);
+        // A readable text is no unreadable one: nothing is kept aside.
+        EXPECT_FALSE(engine::Prefs::HasKey("PlexaSaveData.unreadable"));
+    }
 }
 
-TEST_F(PlexaSaveDataTest, AmountsOutOfRangeMakeTheEntryUnreadable) {
+TEST_F(PlexaSaveDataTest, TextThatIsNoRecordReadsAsNoMoneyAndIsKeptAside) {
     engine::LogCapture capture;
-    const PlexaSaveData& record = LoadFrom(R"({"_currencies":[9223372036854775808]})");
+    const PlexaSaveData& record = LoadFrom(R"({"_currencies":[1,)");
     EXPECT_EQ(record.GetCurrency(0), 0);
     EXPECT_EQ(capture.Count(engine::LogLevel::Exception), 1u);
+    EXPECT_EQ(engine::Prefs::GetString("PlexaSaveData.unreadable"), R"({"_currencies":[1,)");
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "game/items/Item.h"
 #include "tests/framework/FrameworkFixture.h"
 
+#include "tests/engine/prefs/StoreTamper.h"
+
 #include "framework/core/PlexaSaveData.h"
 
 #include "engine/core/GameObject.h"
@@ -68,6 +70,8 @@ TEST_F(GameSaveDataTest, WrittenRecordHoldsExactlyItsSavedKeys) {
         "LastItemOfferedForMoney",
         "LastItemOfferedForAds",
         "DataVersion",
+        "PaidRewardLevel",
+        "PaidReward",
     };
     GameSaveData& record = GameSaveData::Instance();
     // Run-only state must stay out of the text.
@@ -99,7 +103,8 @@ TEST_F(GameSaveDataTest, NewRecordWritesTheDefaults) {
         "IceCreamPlayedCount": 0, "SortingPlayedCount": 0, "IsBaseSortingPlayed": false,
         "IsSpoiledSortingPlayed": false, "IsRefrigeratorPlayed": false, "IsScalesPlayed": false,
         "IsBrewPlayed": false, "LevelsBeforeShop": 0, "RecentlyPurchasedItems": [],
-        "LastItemOfferedForMoney": {}, "LastItemOfferedForAds": {}, "DataVersion": 1})");
+        "LastItemOfferedForMoney": {}, "LastItemOfferedForAds": {}, "DataVersion": 1,
+        "PaidRewardLevel": null, "PaidReward": 0})");
     EXPECT_EQ(saved, expected) << saved.dump();
 }
 
@@ -229,13 +234,111 @@ TEST_F(GameSaveDataTest, MissingTutorialFlagsAreMadeAllSetAndThenSaved) {
     EXPECT_TRUE(nulled.Tutorial().FirstIceCreamSlide);
 }
 
-TEST_F(GameSaveDataTest, UnreadableTextGivesANewRecord) {
+// The whole text of a record at level 12, day 9, with one member replaced by `value`.
+std::string StoredWith(const char* key, const Tree& value) {
+    Tree text = engine::Json::ToJson(GameSaveData());
+    const Tree counters = Tree::parse(R"({"_isBgmEnabled":false,"IsFirstLoad":false,
+        "CurrentLevel":12,"CurrentDay":9,"VipLevelsPassed":3})");
+    for (const auto& [member, held] : counters.items()) {
+        text[member] = held;
+    }
+    text[key] = value;
+    return engine::Json::Dump(text);
+}
+
+TEST_F(GameSaveDataTest, OneBadMemberCostsOnlyItsOwnValue) {
+    struct Case {
+        const char* name;
+        const char* value;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"text", R"("abc")", "GameSaveData.CurrentLevel: expected an integer, got string"},
+        {"too large", "1e30", "GameSaveData.CurrentLevel: 1e+30 is out of range"},
+        {"null", "null", "GameSaveData.CurrentLevel: null is no value for it"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        GameSaveData& record = LoadFrom(StoredWith("CurrentLevel", Tree::parse(c.value)));
+        EXPECT_EQ(record.CurrentLevel(), 0);
+        EXPECT_EQ(record.CurrentDay(), 9);
+        EXPECT_EQ(record.VipLevelsPassed(), 3);
+        EXPECT_FALSE(record.IsBgmEnabled());
+        EXPECT_FALSE(record.IsFirstLoad());
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.warning));
+        EXPECT_FALSE(engine::Prefs::HasKey("GameSaveData.unreadable"));
+    }
+}
+
+TEST_F(GameSaveDataTest, OnlyARecordNeverStoredIsAFirstLaunch) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> stored;
+        bool firstLoad;
+    };
+    const Case cases[] = {
+        {"nothing stored", std::nullopt, true},
+        {"stored before the first start-up ended", R"({"IsFirstLoad":true})", true},
+        {"stored after it", R"({"IsFirstLoad":false})", false},
+        {"flag missing", R"({"CurrentLevel":3})", false},
+        {"flag unreadable", R"({"IsFirstLoad":"yes"})", false},
+        {"text that is no record", R"({"IsFirstLoad":true,)", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Prefs::DeleteAll();
+        GameSaveData& record =
+            c.stored ? LoadFrom(*c.stored) : (RelaunchWithSettings(), GameSaveData::Instance());
+        EXPECT_EQ(record.IsFirstLoad(), c.firstLoad);
+    }
+
+    // A store that cannot be read may hold anything: no first launch either.
+    engine::Prefs::DeleteAll();
+    RelaunchWithSettings();
+    const engine::test::HiddenPreferencesTable hidden(PrefsFolder() / "prefs.sqlite");
+    EXPECT_FALSE(GameSaveData::Instance().IsFirstLoad());
+}
+
+TEST_F(GameSaveDataTest, SavedCountersOutOfRangeAreBroughtBackWithOneWarning) {
+    struct Case {
+        const char* name;
+        const char* key;
+        int value;
+        int level;
+        int day;
+    };
+    const Case cases[] = {
+        {"negative level", "CurrentLevel", -5, 0, 9},
+        {"negative day", "CurrentDay", -5, 12, 0},
+        {"level past the limit", "CurrentLevel", 2'000'000'000, GameSaveData::MaxCounter, 9},
+        {"lowest day", "CurrentDay", std::numeric_limits<int>::min(), 12, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        GameSaveData& record = LoadFrom(StoredWith(c.key, c.value));
+        EXPECT_EQ(record.CurrentLevel(), c.level);
+        EXPECT_EQ(record.CurrentDay(), c.day);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Warning);
+        EXPECT_NE(log.lines()[0].text.find(std::string(c.key) + " " + std::to_string(c.value)),
+                  std::string::npos)
+            << log.lines()[0].text;
+    }
+
+    // An older text takes its day from the level once the level is in range.
+    GameSaveData& older = LoadFrom(R"({"DataVersion":0,"CurrentLevel":-5,"CurrentDay":4})");
+    EXPECT_EQ(older.CurrentDay(), 0);
+
+    // Money below 0 reads as none.
+    engine::Prefs::DeleteAll();
+    ASSERT_TRUE(engine::Prefs::SetString("PlexaSaveData", R"({"_currencies":[-5]})"));
+    RelaunchWithSettings();
     engine::LogCapture log;
-    GameSaveData& record = LoadFrom(R"({"CurrentLevel":"five","CurrentDay":2})");
-    EXPECT_EQ(record.CurrentLevel(), 0);
-    EXPECT_EQ(record.CurrentDay(), 0);
-    EXPECT_EQ(record.DataVersion(), 1);
-    EXPECT_TRUE(log.AnyContaining("CurrentLevel"));
+    EXPECT_EQ(GameSaveData::Instance().GetMoney(), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
 }
 
 // --- VIP, items, days
@@ -370,7 +473,7 @@ struct Change {
     friend bool operator==(const Change&, const Change&) = default;
 };
 
-TEST_F(GameSaveDataTest, MoneyGoesThroughCurrencyZeroAndIsStoredAtOnce) {
+TEST_F(GameSaveDataTest, MoneyGoesThroughCurrencyZeroAndIsStoredAtOnceWithTheProgress) {
     GameSaveData& record = GameSaveData::Instance();
     std::vector<Change> changes;
     PlexaTools::PlexaSaveData::Instance().CurrencyChanged.Subscribe(
@@ -378,6 +481,7 @@ TEST_F(GameSaveDataTest, MoneyGoesThroughCurrencyZeroAndIsStoredAtOnce) {
             changes.push_back({index, value, diff, placement});
         });
 
+    record.SetCurrentLevel(3);
     record.SetMoney(100, "starting_money");
     record.IncMoney(5'000'000'000, "result");
     record.DecMoney(40, "items");
@@ -386,10 +490,69 @@ TEST_F(GameSaveDataTest, MoneyGoesThroughCurrencyZeroAndIsStoredAtOnce) {
                                             {0, 5'000'000'100, 5'000'000'000, "result"},
                                             {0, 5'000'000'060, -40, "items"}}));
 
-    // The currency record is stored although the progress never was.
-    EXPECT_FALSE(engine::Prefs::HasKey("GameSaveData"));
+    // No explicit save, yet both records are stored, and as one state.
     Relaunch();
     EXPECT_EQ(GameSaveData::Instance().GetMoney(), 5'000'000'060);
+    EXPECT_EQ(GameSaveData::Instance().CurrentLevel(), 3);
+}
+
+TEST_F(GameSaveDataTest, ProgressSavesCarryTheMoney) {
+    GameSaveData& record = GameSaveData::Instance();
+    PlexaTools::PlexaSaveData::Instance().SetCurrency(0, 75, "");
+    record.SetCurrentLevel(2);
+    record.Save();
+    EXPECT_EQ(engine::Prefs::GetString("PlexaSaveData"), R"({"_currencies":[75]})");
+    EXPECT_EQ(SavedTree(record)["CurrentLevel"], 2);
+}
+
+TEST_F(GameSaveDataTest, ALevelsRewardIsPaidOnceAcrossRuns) {
+    struct Case {
+        const char* name;
+        const char* stored;  // the progress an earlier run left, at level 3 still to advance
+        std::vector<std::int64_t> rewards;  // paid in this run, for level 3
+        std::vector<std::int64_t> paid;
+    };
+    const Case cases[] = {
+        {"first run", R"({"CurrentLevel":3})", {110, 220}, {110, 220}},
+        {"earlier run paid the base",
+         R"({"CurrentLevel":3,"PaidRewardLevel":3,"PaidReward":110})",
+         {110, 220},
+         {0, 220}},
+        {"earlier run paid both",
+         R"({"CurrentLevel":3,"PaidRewardLevel":3,"PaidReward":330})",
+         {110, 220},
+         {0, 0}},
+        {"replay earns less tips",
+         R"({"CurrentLevel":3,"PaidRewardLevel":3,"PaidReward":110})",
+         {100, 200},
+         {0, 190}},
+        {"paid record of a level already advanced past",
+         R"({"CurrentLevel":3,"PaidRewardLevel":2,"PaidReward":110})",
+         {110},
+         {110}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(engine::Prefs::SetString("PlexaSaveData", R"({"_currencies":[1000]})"));
+        GameSaveData& record = LoadFrom(c.stored);
+        std::int64_t total = 0;
+        for (std::size_t i = 0; i < c.rewards.size(); ++i) {
+            EXPECT_EQ(record.PayLevelReward(3, c.rewards[i], "result"), c.paid[i]) << i;
+            total += c.paid[i];
+        }
+        EXPECT_EQ(record.GetMoney(), 1000 + total);
+
+        // What was paid is stored with the money, so the next run knows it too.
+        RelaunchWithSettings();
+        GameSaveData& next = GameSaveData::Instance();
+        EXPECT_EQ(next.GetMoney(), 1000 + total);
+        for (const std::int64_t reward : c.rewards) {
+            next.PayLevelReward(3, reward, "result");
+        }
+        EXPECT_EQ(next.GetMoney(), 1000 + total);
+        // The next level pays in full.
+        EXPECT_EQ(next.PayLevelReward(4, 50, "result"), 50);
+    }
 }
 
 TEST_F(GameSaveDataTest, MoneySumsStopAtTheSixtyFourBitLimits) {

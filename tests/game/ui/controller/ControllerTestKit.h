@@ -290,6 +290,7 @@ protected:
     void StepFor(double seconds) { Steps(static_cast<int>(seconds / Dt + 0.5)); }
 
     GameSaveData& Save() const { return GameSaveData::Instance(); }
+    std::filesystem::path PrefsFolder() const { return folder_ / "prefs"; }
     const ComplexOrder& Order() const { return *manager_->CurrentComplexOrder(); }
     CustomerController& Customer() const { return *queue_->CurrentCustomer(); }
 
