@@ -37,8 +37,9 @@ public:
     // The change of the current till game.
     Money Target() const { return _target; }
 
-    // Starts a till game for the order's total. Stays passive (logged) when the banknotes are
-    // not usable or the till lacks its table, box or display.
+    // Starts a till game for the order's total, over a table cleared of any earlier game's
+    // pieces. Stays passive (logged) when the banknotes are not usable or the till lacks its
+    // table, box or display.
     void Prepare(Money total);
     // Destroys the money pieces on the till table.
     void Disable();
