@@ -236,7 +236,7 @@ void GameManager::OnReactionComplete() {
             if (manager == nullptr) {
                 return;
             }
-            // Abandoned while the screen was loading: it goes with its order.
+            // Abandoned before the screen had opened: it goes with its order.
             if (manager->cycle_ != cycle) {
                 manager->screens_->CloseWellDone();
                 return;
