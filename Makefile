@@ -4,7 +4,7 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: all deps configure build test run sanitize bench format clean
+.PHONY: all deps configure build test run long-runs sanitize bench format clean
 
 all: build
 
@@ -22,6 +22,11 @@ test: build
 
 run: build
 	@scripts/run-game $(BUILD)/app/vendel $(ARGS)
+
+# 300 autoplayed orders on each of three seeds, side by side; fails when one does not finish.
+# Slow (several minutes); CI does not run it.
+long-runs: build
+	@scripts/long-runs $(BUILD)/app/vendel 300 7 42 1
 
 sanitize: deps
 	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVENDEL_SANITIZE=ON >/dev/null

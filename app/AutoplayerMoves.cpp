@@ -119,20 +119,23 @@ bool Autoplayer::TapObject(engine::GameObject& target, const engine::Camera* cam
 }
 
 bool Autoplayer::DragItemTo(Item& item, engine::Vector3 target, const engine::Camera& camera) {
-    const auto from = ScreenLocator::WorldOnScreen(camera, item.transform().position());
+    const auto centre = ScreenLocator::WorldOnScreen(camera, item.transform().position());
     const auto to = ScreenLocator::WorldOnScreen(camera, target);
-    if (!from || !to) {
+    if (!centre || !to) {
         return false;
     }
-    // Something else on top (the HUD) would take the press.
-    const engine::GameObject* hit = ScreenLocator::TopHitAt(*from);
-    if (hit != nullptr && !ScreenLocator::PressReaches(*from, item.gameObject())) {
-        return false;
-    }
+    const engine::GameObject* hit = ScreenLocator::TopHitAt(*centre);
     if (hit == nullptr && !warnedNothingUnderItems_) {
         warnedNothingUnderItems_ = true;
         engine::Log::Warning("autoplay: no raycaster finds " + item.gameObject().name() +
                              " under the finger; the drag may reach nothing");
+    }
+    // Another item or the HUD over its centre would take the press: the item is picked up by
+    // the part that shows, if any does.
+    const std::optional<engine::Vector2> from =
+        hit != nullptr ? ScreenLocator::PressPointOn(camera, item.gameObject()) : centre;
+    if (!from) {
+        return false;
     }
     touches_.Drag(*from, *to);
     draggedUntil_[item.instanceId()] = Now() + RedragSeconds;

@@ -45,5 +45,11 @@ bool ClickReaches(engine::Vector2 at, const engine::GameObject& target);
 // True when a press at `at` would start a drag of `target` or of a child of it.
 bool PressReaches(engine::Vector2 at, const engine::GameObject& target);
 
+// A screen point where a press reaches `target`: the centre when nothing covers it, else the
+// point nearest the centre over the part of its colliders that shows. None when it is hidden
+// all over or out of view.
+std::optional<engine::Vector2> PressPointOn(const engine::Camera& camera,
+                                            const engine::GameObject& target);
+
 }  // namespace ScreenLocator
 }  // namespace app

@@ -120,6 +120,9 @@ bool CashBoxManager::Prepare(Money total) {
         });
     const int copies =
         std::max(1, table->GenerationItemsCountFor(money.empty() ? nullptr : money[0].get()));
+    // A till game left unfinished (its level abandoned at the till) would leave pieces that the
+    // new box does not want beside the new set.
+    table->DestroyAllItems();
     std::vector<engine::Ref<Item>> generated;
     generated.reserve(money.size() * static_cast<std::size_t>(copies));
     for (int i = 0; i < copies; ++i) {

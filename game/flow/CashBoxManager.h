@@ -37,9 +37,10 @@ public:
     // The change of the current till game.
     Money Target() const { return _target; }
 
-    // Starts a till game for the order's total; true when it started. Stays passive (logged)
-    // and answers false when the banknotes are not usable or the till lacks its table, box or
-    // display, so the caller can go on without it.
+    // Starts a till game for the order's total, over a table cleared of any earlier game's
+    // pieces; true when it started. Stays passive (logged) and answers false when the banknotes
+    // are not usable or the till lacks its table, box or display, so the caller can go on
+    // without it.
     bool Prepare(Money total);
     // Destroys the money pieces on the till table.
     void Disable();

@@ -471,6 +471,9 @@ void GameManager::AbortLevel() {
         input->ResetToDefaults();
     }
     isLevelInProgress_ = false;
+    // A part that had already ended may have its well-done screen up; it would stay over the
+    // map with nothing behind it.
+    screens_->CloseWellDone();
     DiscardFinishedOrders();
     ShowMetagame(true);
     if (::TutorialController* tutorial = _tutorialController.get()) {

@@ -221,12 +221,20 @@ void GameManager::OnReactionComplete() {
         input.Reward = CalculateLevelReward();
     }
     const engine::Ref<GameManager> self(this);
+    const std::uint64_t cycle = cycle_;
     screens_->ShowWellDone(
         std::move(input),
-        [self](GameScreens::PositionGetter position) {
-            if (GameManager* manager = self.get()) {
-                manager->_rewardControlPosition = std::move(position);
+        [self, cycle](GameScreens::PositionGetter position) {
+            GameManager* manager = self.get();
+            if (manager == nullptr) {
+                return;
             }
+            // Abandoned before the screen had opened: it goes with its order.
+            if (manager->cycle_ != cycle) {
+                manager->screens_->CloseWellDone();
+                return;
+            }
+            manager->_rewardControlPosition = std::move(position);
         },
         Guarded([this] { ParkBoxForCustomer(); }));
 }

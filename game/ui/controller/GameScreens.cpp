@@ -57,6 +57,12 @@ void GameScreens::ShowWellDone(WellDoneScreen::Input input, ShownCallback shown,
                          });
 }
 
+void GameScreens::CloseWellDone() {
+    if (WellDoneScreen* screen = UiScreenLayout::FindScreen<WellDoneScreen>()) {
+        screen->Close(std::nullopt);
+    }
+}
+
 void GameScreens::ShowUnlock(UnlockOrdersCategoryScreen::Input input, ShownCallback shown,
                              Callback closing, Callback closed) {
     UnlockOrdersCategoryScreen::Show(

@@ -38,6 +38,8 @@ public:
 
     // Without a transit shade.
     virtual void ShowWellDone(WellDoneScreen::Input input, ShownCallback shown, Callback closed);
+    // Closes the open well-done screen, if any, by its own closing path.
+    virtual void CloseWellDone();
     virtual void ShowUnlock(UnlockOrdersCategoryScreen::Input input, ShownCallback shown,
                             Callback closing, Callback closed);
     virtual void ShowMiniShop(MiniShopOffer offer, Callback closed);

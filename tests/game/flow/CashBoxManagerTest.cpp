@@ -231,6 +231,29 @@ TEST_F(CashBoxManagerTest, PrepareSpawnsTapToCollectMoneyAndShowsTheAmounts) {
     EXPECT_EQ(texture_->redrawCount(), 2) << "one redraw per till game";
 }
 
+TEST_F(CashBoxManagerTest, TillPreparedAgainWithoutDisableLaysOutOneFreshSet) {
+    // A till game left half paid, as when the level is abandoned at the till.
+    PrepareFirstNoteAbove(13);
+    Steps(2);
+    box_->SimulateCollectionOf(PieceWorth(5));
+    ASSERT_EQ(box_->ValueLeft(), 2);
+
+    PrepareFirstNoteAbove(13);
+    Steps(2);
+    const std::vector<Item*> pieces = Pieces();
+    ASSERT_EQ(pieces.size(), 2u) << "one piece per entry the box wants";
+    for (const Item* piece : pieces) {
+        ASSERT_NE(piece, nullptr);
+        EXPECT_FALSE(piece->IsCollected());
+    }
+    EXPECT_EQ(box_->ItemsLeft(), 2);
+    EXPECT_EQ(box_->ValueLeft(), 7);
+    trace_.clear();
+    box_->SimulateCollectionOf(PieceWorth(5));
+    box_->SimulateCollectionOf(PieceWorth(1));
+    EXPECT_EQ(trace_, (std::vector<std::string>{"Left 2", "Completed", "Penalty -1", "Left 1"}));
+}
+
 TEST_F(CashBoxManagerTest, TapWorthMoreThanTheChangeIsRefusedWithABounce) {
     MakeSound({"_wrongItem", "_cashBoxMoneyTap"});
     CountingTaptic& taptic = MakeTaptic();

@@ -142,7 +142,18 @@ public:
         wellDone = std::move(input);
         ++wellDoneShows;
         wellDoneClosed = std::move(closed);
+        if (wellDoneLoads) {
+            wellDoneShown = std::move(shown);
+            return;
+        }
+        wellDoneOpen = true;
         shown([] { return RewardPosition; });
+    }
+    void CloseWellDone() override {
+        if (wellDoneOpen) {
+            wellDoneOpen = false;
+            ++wellDoneCloses;
+        }
     }
     void ShowUnlock(UnlockOrdersCategoryScreen::Input input, ShownCallback shown, Callback closing,
                     Callback closed) override {
@@ -181,6 +192,14 @@ public:
         startOpen = false;
         start->StartClicked();
     }
+    // The well-done screen held back by `wellDoneLoads` finishes loading.
+    void OpenLoadingWellDone() {
+        const ShownCallback shown = std::move(wellDoneShown);
+        wellDoneShown = {};
+        ASSERT_TRUE(shown);
+        wellDoneOpen = true;
+        shown([] { return RewardPosition; });
+    }
     static void Run(Callback& callback) {
         const Callback taken = std::move(callback);
         callback = {};
@@ -195,6 +214,10 @@ public:
     WellDoneScreen::Input wellDone;
     int wellDoneShows = 0;
     Callback wellDoneClosed;
+    bool wellDoneLoads = false;  // the screen stays loading until the test opens it
+    ShownCallback wellDoneShown;
+    bool wellDoneOpen = false;
+    int wellDoneCloses = 0;
     UnlockOrdersCategoryScreen::Input unlock;
     int unlockShows = 0;
     Callback unlockClosing;

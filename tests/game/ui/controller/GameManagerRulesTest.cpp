@@ -262,6 +262,43 @@ TEST_F(GameManagerRulesTest, SettlingItemsHoldTheTableOnLayerZeroUntilTheyRestOr
     EXPECT_EQ(tableLayer(), 7);
 }
 
+TEST_F(GameManagerRulesTest, AbortAfterThePartEndedClosesItsWellDoneScreenAndOpensTheMap) {
+    struct Case {
+        const char* name;
+        bool stillLoading;  // the abort comes between the request and the screen's opening
+    };
+    const Case cases[] = {{"screen open", false}, {"screen still loading", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        makeOrder_ = [this] { return OrderOf({{a_}}); };
+        Boot();
+        screens_->wellDoneLoads = c.stillLoading;
+        StartAndPickAll();
+        CompleteAllBoxes();
+        ReactToPart();
+        ASSERT_EQ(screens_->wellDoneShows, 1);
+        ASSERT_TRUE(manager_->IsLevelInProgress());
+        manager_->AbortLevel();
+        if (c.stillLoading) {
+            screens_->OpenLoadingWellDone();
+        }
+        EXPECT_FALSE(screens_->wellDoneOpen) << "the map would open under the screen";
+        EXPECT_EQ(screens_->wellDoneCloses, 1);
+        // Its closing belongs to the abandoned order and moves nothing on.
+        RecordingScreens::Run(screens_->wellDoneClosed);
+        StepFor(2.0);
+        EXPECT_TRUE(manager_->FinishedOrders().empty());
+        EXPECT_EQ(manager_->CashBoxIfMade(), nullptr);
+        ASSERT_EQ(screens_->metaShows, 1);
+        RecordingScreens::Run(screens_->metaShown);
+        RecordingScreens::Run(screens_->metaClosed);
+        EXPECT_EQ(screens_->startShows, 2);
+        EXPECT_EQ(Save().CurrentLevel(), 0);
+    }
+}
+
 TEST_F(GameManagerRulesTest, TwoPartsAreParkedInARowAndHandedOverOnATray) {
     makeOrder_ = [this] { return OrderOf({{a_}, {b_}}); };
     // Interstitials allowed from level 0 and playing one real second each.
