@@ -227,10 +227,10 @@ TEST_F(GameDataManagerTest, UnreadableRecordIsKeptAsideAndReplacedByAFreshOne) {
         EXPECT_EQ(progress._unlocked, std::vector<std::string>{"starter"});
         EXPECT_EQ(progress.afterLoads, 1);
         ASSERT_EQ(capture.lines().size(), 1u);
-        EXPECT_EQ(capture.lines()[0].level, engine::LogLevel::Exception);
-        EXPECT_TRUE(capture.Contains(engine::LogLevel::Exception,
-                                     "\"Tests.ProgressRecord\" is unreadable"));
-        EXPECT_TRUE(capture.Contains(engine::LogLevel::Exception,
+        EXPECT_EQ(capture.lines()[0].level, engine::LogLevel::Error);
+        EXPECT_TRUE(
+            capture.Contains(engine::LogLevel::Error, "\"Tests.ProgressRecord\" is unreadable"));
+        EXPECT_TRUE(capture.Contains(engine::LogLevel::Error,
                                      "kept under \"Tests.ProgressRecord.unreadable\""));
 
         // The text stays until the next save, and its copy outlives that save.
@@ -297,7 +297,7 @@ TEST_F(GameDataManagerTest, FailedWriteReportsFalseAndKeepsTheStoredText) {
     {
         engine::LogCapture capture;
         EXPECT_FALSE(Manager().Save(ProgressKey));
-        EXPECT_EQ(capture.CountContaining(engine::LogLevel::Exception,
+        EXPECT_EQ(capture.CountContaining(engine::LogLevel::Error,
                                           "\"Tests.ProgressRecord\" could not be written"),
                   1u);
     }
@@ -315,7 +315,7 @@ TEST_F(GameDataManagerTest, ClosedStoreAtLoadIsReportedNotTakenForAFirstLaunch) 
     const ProgressRecord& progress = ProgressRecord::Instance();
     EXPECT_EQ(progress._level, 0);
     ASSERT_EQ(capture.lines().size(), 1u);
-    EXPECT_TRUE(capture.Contains(engine::LogLevel::Exception, "no preference store is open"));
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "no preference store is open"));
     ASSERT_TRUE(engine::Prefs::Open(PrefsFolder().string()));
 }
 
