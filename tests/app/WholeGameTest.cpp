@@ -196,7 +196,7 @@ TEST(WholeGameTest, SkipAndPurchaseLinesAccountForEveryJumpInLevelAndMoney) {
     const engine::test::TempFolder folder;
     // Every VIP order declined and every mini-shop offer bought: the third level is a VIP
     // order's and the shop first opens at the end of the fifth order.
-    app::Autoplayer::Settings settings = Straight(6);
+    app::Autoplayer::Settings settings = Straight(5);
     settings.vipChance = 0.0f;
     settings.shopChance = 1.0f;
     std::string text;
@@ -212,27 +212,28 @@ TEST(WholeGameTest, SkipAndPurchaseLinesAccountForEveryJumpInLevelAndMoney) {
         EXPECT_GE(run.player().choices().purchases, 1) << text;
     }
     const Ledger ledger = Ledger::Read(text);
-    ASSERT_EQ(ledger.orders.size(), 6u) << text;
+    ASSERT_EQ(ledger.orders.size(), 5u) << text;
     std::size_t skips = 0;
     std::size_t purchases = 0;
-    for (std::size_t i = 1; i < ledger.orders.size(); ++i) {
-        SCOPED_TRACE("order " + std::to_string(i + 1));
-        const Ledger::Order& previous = ledger.orders[i - 1];
+    for (std::size_t i = 0; i < ledger.orders.size(); ++i) {
+        SCOPED_TRACE("after order " + std::to_string(i + 1));
         const Ledger::Order& order = ledger.orders[i];
-        const Ledger::Between& between = ledger.after[i - 1];
-        int level = previous.level;
-        for (const int skipped : between.skippedLevels) {
+        const Ledger::Between& after = ledger.after[i];
+        int level = order.level;
+        for (const int skipped : after.skippedLevels) {
             EXPECT_EQ(skipped, ++level) << text;
         }
-        EXPECT_EQ(order.level, level + 1) << text;
-        std::int64_t money = previous.money;
-        for (const Ledger::Purchase& purchase : between.purchases) {
+        std::int64_t money = order.money;
+        for (const Ledger::Purchase& purchase : after.purchases) {
             money -= purchase.spent;
             EXPECT_EQ(purchase.money, money) << text;
         }
-        EXPECT_EQ(order.money, money + order.paid) << text;
-        skips += between.skippedLevels.size();
-        purchases += between.purchases.size();
+        if (i + 1 < ledger.orders.size()) {
+            EXPECT_EQ(ledger.orders[i + 1].level, level + 1) << text;
+            EXPECT_EQ(ledger.orders[i + 1].money, money + ledger.orders[i + 1].paid) << text;
+        }
+        skips += after.skippedLevels.size();
+        purchases += after.purchases.size();
     }
     EXPECT_GE(skips, 1u) << text;
     EXPECT_GE(purchases, 1u) << text;
