@@ -171,7 +171,7 @@ TEST_F(PlexaSaveDataTest, UnreadableEntryReadsAsNoMoney) {
     engine::LogCapture capture;
     const PlexaSaveData& record = LoadFrom(R"({"_currencies":[1,"lots"]})");
     EXPECT_EQ(record.GetCurrency(0), 0);
-    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1u);
+    EXPECT_EQ(capture.CountContaining(engine::LogLevel::Error, "GameDataManager: "), 1u);
     EXPECT_EQ(engine::Prefs::GetString("PlexaSaveData.unreadable"),
               R"({"_currencies":[1,"lots"]})");
 }
@@ -180,7 +180,7 @@ TEST_F(PlexaSaveDataTest, AmountsOutOfRangeMakeTheEntryUnreadable) {
     engine::LogCapture capture;
     const PlexaSaveData& record = LoadFrom(R"({"_currencies":[9223372036854775808]})");
     EXPECT_EQ(record.GetCurrency(0), 0);
-    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1u);
+    EXPECT_EQ(capture.CountContaining(engine::LogLevel::Error, "GameDataManager: "), 1u);
 }
 
 }  // namespace
