@@ -210,7 +210,20 @@ void Autoplayer::FollowOrder() {
     if (orderActive_ && money > lastMoney_) {
         report_.paid += money - lastMoney_;
     }
+    // Spent in the shop an order's end opens: told after the order's line.
+    if (money < lastMoney_ && orderActive_) {
+        report_.purchases.push_back({lastMoney_ - money, money});
+    } else if (money < lastMoney_) {
+        *out_ << OrderReport::PurchaseLine(lastMoney_ - money, money) << '\n';
+    }
     lastMoney_ = money;
+    // Between orders the level moves on only when a VIP order is declined.
+    const GameSaveData& saved = GameSaveData::Instance();
+    for (int level = lastLevel_; !orderActive_ && level >= 0 && level < saved.CurrentLevel();
+         ++level) {
+        *out_ << OrderReport::SkipLine(saved.CurrentDay(), level) << '\n';
+    }
+    lastLevel_ = saved.CurrentLevel();
     // The controller drops the level and opens the map at once on the restart: this attempt is
     // no order, the replay that follows is.
     if (restart_ == Restart::RestartTapped && orderActive_ && !game->IsLevelInProgress() &&
@@ -235,7 +248,7 @@ void Autoplayer::FollowOrder() {
             }
         }
         // Picks can still turn the order wrong or replace its items.
-        report_.Describe(*order);
+        report_.Describe(*order, OrderReport::CustomerAtCounter());
         report_.right = !order->IsWrong();
         return;
     }
@@ -252,7 +265,7 @@ void Autoplayer::FinishOrder() {
     ++ordersFinished_;
     report_.number = ordersFinished_;
     report_.money = Money();
-    *out_ << report_.Line() << '\n' << std::flush;
+    *out_ << report_.Line() << '\n' << report_.PurchaseLines() << std::flush;
 }
 
 void Autoplayer::AbandonOrder() {
@@ -260,7 +273,7 @@ void Autoplayer::AbandonOrder() {
     restart_ = Restart::None;
     restartedThisOrder_ = true;
     ++choices_.restarts;
-    *out_ << report_.RestartLine() << '\n' << std::flush;
+    *out_ << report_.RestartLine() << '\n' << report_.PurchaseLines() << std::flush;
 }
 
 bool Autoplayer::ActOnRestart() {

@@ -102,10 +102,11 @@ private:
     std::string lastSignature_;
     double lastProgressTime_ = 0.0;
 
-    // The order being played, from its first pick until the next start screen; the money seen
-    // last frame.
+    // The order being played, from its first pick until the next start screen; the money and
+    // the saved level seen last frame.
     bool orderActive_ = false;
     std::int64_t lastMoney_ = 0;
+    int lastLevel_ = -1;
     OrderReport report_;
 
     // Choices rolled once per screen or page, so a waiting screen keeps its decision.

@@ -20,7 +20,11 @@ struct Options {
     bool showHelp = false;
 };
 
+// A value that looks like an option ("--seed") counts as missing, so "--data-dir --seed 3" is
+// refused instead of keeping saves in a folder named "--seed".
 engine::Result<Options> ParseOptions(const std::vector<std::string>& args);
 std::string Usage();
+// The options as one command line, "--autoplay 5 --seed 7"; "(none)" when nothing is set.
+std::string CommandLine(const Options& options);
 
 }  // namespace app

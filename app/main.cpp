@@ -39,5 +39,5 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
-    return app::RunProgram(options, std::cout);
+    return app::RunProgram(options, std::cout, std::cerr);
 }

@@ -1,6 +1,12 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/Engine.h"
+#include "engine/time/Time.h"
+
+#include <charconv>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <iostream>
 #include <utility>
 
@@ -117,7 +123,10 @@ std::unique_ptr<LogFile> LogFile::Open(const std::string& path) {
 }
 
 LogFile::LogFile(OpenKey /*key*/, std::string path, std::unique_ptr<Stream> stream)
-    : path_(std::move(path)), stream_(std::move(stream)) {
+    : path_(std::move(path)),
+      stream_(std::move(stream)),
+      framesAtOpen_(Time::frameCount()),
+      secondsAtOpen_(Time::unscaledTimeAsDouble()) {
     sinkId_ = Log::AddSink([this](const LogLine& line) { Write(line); });
 }
 
@@ -129,16 +138,37 @@ bool LogFile::isWriting() const {
     return !stream_->failed;
 }
 
+void LogFile::Note(std::string_view text) {
+    Write(LogLine{LogLevel::Info, std::string(text)});
+}
+
+std::string LogFile::TimePrefix() {
+    // A clock that has not moved since the file opened, with no engine running, is an earlier
+    // run's; after a shutdown the clock keeps the run's last time until the next start.
+    sawEngine_ = sawEngine_ || Engine::IsInitialized() || Time::frameCount() != framesAtOpen_ ||
+                 Time::unscaledTimeAsDouble() != secondsAtOpen_;
+    const double gameSeconds = sawEngine_ ? Time::unscaledTimeAsDouble() : 0.0;
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    char wall[32] = "?";
+    if (localtime_r(&now, &local) != nullptr) {
+        std::strftime(wall, sizeof wall, "%Y-%m-%d %H:%M:%S", &local);
+    }
+    // to_chars: a '.' whatever the locale.
+    char seconds[64];
+    const auto end =
+        std::to_chars(seconds, seconds + sizeof seconds, gameSeconds, std::chars_format::fixed, 3);
+    return "[game " + std::string(seconds, end.ptr) + " s, " + wall + "] ";
+}
+
 void LogFile::Write(const LogLine& line) {
     if (stream_->failed) {
         return;
     }
-    const std::string_view level = Log::LevelName(line.level);
-    const bool written =
-        std::fwrite(level.data(), 1, level.size(), stream_->file) == level.size() &&
-        std::fputs(": ", stream_->file) >= 0 &&
-        std::fwrite(line.text.data(), 1, line.text.size(), stream_->file) == line.text.size() &&
-        std::fputc('\n', stream_->file) != EOF && std::fflush(stream_->file) == 0;
+    const std::string text =
+        TimePrefix() + std::string(Log::LevelName(line.level)) + ": " + line.text + "\n";
+    const bool written = std::fwrite(text.data(), 1, text.size(), stream_->file) == text.size() &&
+                         std::fflush(stream_->file) == 0;
     if (!written) {
         // Marked first: the warning comes back through this sink.
         stream_->failed = true;

@@ -32,8 +32,10 @@ void RemoveSink(int id);
 std::string_view LevelName(LogLevel level);
 }  // namespace Log
 
-/// Appends every log line, "level: text", to a file while alive, flushed per line; standard
-/// error keeps its copy. A write that fails stops the file's lines with one warning.
+/// Appends every log line to a file while alive, flushed per line, as
+/// "[game 12.350 s, 2025-01-02 13:45:06] level: text": the unscaled game time (0 until an engine
+/// runs, the last one after it stops) and the local wall-clock time. Standard error keeps its copy,
+/// without the times. A write that fails stops the file's lines with one warning.
 class LogFile {
 public:
     // Null, after one error line, when the file cannot be opened for appending.
@@ -45,6 +47,8 @@ public:
     const std::string& path() const { return path_; }
     // False once a write has failed.
     bool isWriting() const;
+    // One info line for this file only: what the program already prints on its own output.
+    void Note(std::string_view text);
 
 private:
     struct Stream;
@@ -58,10 +62,15 @@ public:
 
 private:
     void Write(const LogLine& line);
+    std::string TimePrefix();
 
     std::string path_;
     std::unique_ptr<Stream> stream_;
     int sinkId_ = 0;
+    // The engine's clock as the file found it, to tell a stale clock from a running one.
+    bool sawEngine_ = false;
+    int framesAtOpen_ = 0;
+    double secondsAtOpen_ = 0.0;
 };
 
 /// Test helper: records every line while alive and keeps them off standard error.

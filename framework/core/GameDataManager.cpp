@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <stdexcept>
 
 namespace PlexaTools {
 namespace {
@@ -19,9 +18,9 @@ namespace {
 std::unique_ptr<GameDataManager> _instance;
 const int ManagerSystemKey = 0;
 
-// Storage failures are reported as the failure itself, at exception level.
+// A storage failure is a refused read or write, not an exception: an error line.
 void LogFailure(const std::string& message) {
-    engine::Log::Exception(std::runtime_error(message), "GameDataManager");
+    engine::Log::Error("GameDataManager: " + message);
 }
 
 }  // namespace

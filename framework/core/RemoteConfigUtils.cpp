@@ -2,13 +2,11 @@
 
 #include "engine/core/Log.h"
 
-#include <stdexcept>
-
 namespace PlexaTools {
 
 void RemoteConfigUtils::ReportFailure(const std::string& failure) {
     engine::Log::Error("Failed to apply remote config. See details below.");
-    engine::Log::Exception(std::runtime_error(failure), "RemoteConfigUtils");
+    engine::Log::Error("RemoteConfigUtils: " + failure);
 }
 
 }  // namespace PlexaTools

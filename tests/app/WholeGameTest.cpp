@@ -111,7 +111,7 @@ private:
     std::optional<app::Autoplayer> player_;
 };
 
-/// The day and level an order line or a restart line names.
+/// The day and level an order line or a restart line names, counted from 0 as saved.
 struct DayLevel {
     int day = -1;
     int level = -1;
@@ -125,7 +125,8 @@ std::vector<DayLevel> LinesStarting(const std::string& text, const std::string& 
     for (std::string line; std::getline(lines, line);) {
         std::smatch match;
         if (std::regex_search(line, match, pattern)) {
-            found.push_back({std::stoi(match[1]), std::stoi(match[2])});
+            // The lines count from 1, as the start screen counts days.
+            found.push_back({std::stoi(match[1]) - 1, std::stoi(match[2]) - 1});
         }
     }
     return found;
@@ -144,6 +145,98 @@ std::vector<std::pair<std::string, int>> LevelEvents(const fs::path& analytics) 
         }
     }
     return events;
+}
+
+/// The printed lines that move the level or the money, in the order printed.
+struct Ledger {
+    struct Order {
+        int level = 0;
+        std::int64_t paid = 0;
+        std::int64_t money = 0;
+    };
+    struct Purchase {
+        std::int64_t spent = 0;
+        std::int64_t money = 0;
+    };
+    /// The lines between one order line and the next.
+    struct Between {
+        std::vector<int> skippedLevels;
+        std::vector<Purchase> purchases;
+    };
+    std::vector<Order> orders;
+    std::vector<Between> after;  // what came after each order, before the next
+
+    static Ledger Read(const std::string& text) {
+        const std::regex order(
+            R"(^order \d+: day \d+ level (\d+), .*; \w+, paid (\d+), money (\d+)$)");
+        const std::regex skip(R"(^skip: day \d+ level (\d+) \(VIP order declined\)$)");
+        const std::regex purchase(R"(^purchase: spent (\d+), money (\d+)$)");
+        Ledger ledger;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            std::smatch match;
+            if (std::regex_match(line, match, order)) {
+                ledger.orders.push_back(
+                    {std::stoi(match[1]), std::stoll(match[2]), std::stoll(match[3])});
+                ledger.after.emplace_back();
+            } else if (ledger.after.empty()) {
+                continue;
+            } else if (std::regex_match(line, match, skip)) {
+                ledger.after.back().skippedLevels.push_back(std::stoi(match[1]));
+            } else if (std::regex_match(line, match, purchase)) {
+                ledger.after.back().purchases.push_back(
+                    {std::stoll(match[1]), std::stoll(match[2])});
+            }
+        }
+        return ledger;
+    }
+};
+
+TEST(WholeGameTest, SkipAndPurchaseLinesAccountForEveryJumpInLevelAndMoney) {
+    const engine::test::TempFolder folder;
+    // Every VIP order declined and every mini-shop offer bought: the third level is a VIP
+    // order's and the shop first opens at the end of the fifth order.
+    app::Autoplayer::Settings settings = Straight(5);
+    settings.vipChance = 0.0f;
+    settings.shopChance = 1.0f;
+    std::string text;
+    {
+        const engine::LogCapture capture;
+        GameRun run(folder / "saves", settings);
+        run.Play();
+        if (HasFatalFailure()) {
+            return;
+        }
+        text = run.text();
+        EXPECT_GE(run.player().choices().vipDeclined, 1) << text;
+        EXPECT_GE(run.player().choices().purchases, 1) << text;
+    }
+    const Ledger ledger = Ledger::Read(text);
+    ASSERT_EQ(ledger.orders.size(), 5u) << text;
+    std::size_t skips = 0;
+    std::size_t purchases = 0;
+    for (std::size_t i = 0; i < ledger.orders.size(); ++i) {
+        SCOPED_TRACE("after order " + std::to_string(i + 1));
+        const Ledger::Order& order = ledger.orders[i];
+        const Ledger::Between& after = ledger.after[i];
+        int level = order.level;
+        for (const int skipped : after.skippedLevels) {
+            EXPECT_EQ(skipped, ++level) << text;
+        }
+        std::int64_t money = order.money;
+        for (const Ledger::Purchase& purchase : after.purchases) {
+            money -= purchase.spent;
+            EXPECT_EQ(purchase.money, money) << text;
+        }
+        if (i + 1 < ledger.orders.size()) {
+            EXPECT_EQ(ledger.orders[i + 1].level, level + 1) << text;
+            EXPECT_EQ(ledger.orders[i + 1].money, money + ledger.orders[i + 1].paid) << text;
+        }
+        skips += after.skippedLevels.size();
+        purchases += after.purchases.size();
+    }
+    EXPECT_GE(skips, 1u) << text;
+    EXPECT_GE(purchases, 1u) << text;
 }
 
 TEST(WholeGameTest, RestartAbandonsTheLevelAndTheSameOrderIsPlayedToItsEnd) {
@@ -247,7 +340,7 @@ TEST(WholeGameTest, RelaunchGoesOnFromTheSavedDayLevelAndMoney) {
     ASSERT_EQ(secondRun.size(), 1u) << run.text();
     EXPECT_EQ(secondRun[0], (DayLevel{saved.day, saved.level}));
     // With the shop shut, what the order ends with is the saved money and its pay.
-    const std::regex money("paid (\\d+) money (\\d+)");
+    const std::regex money("paid (\\d+), money (\\d+)");
     std::smatch match;
     const std::string text = run.text();
     ASSERT_TRUE(std::regex_search(text, match, money)) << text;

@@ -282,10 +282,10 @@ TEST_F(GameDataManagerTest, UnreadableRecordIsKeptAsideAndReplacedByAFreshOne) {
         EXPECT_EQ(progress.afterLoads, 1);
         EXPECT_EQ(progress.unusableTexts, 1);
         ASSERT_EQ(capture.lines().size(), 1u);
-        EXPECT_EQ(capture.lines()[0].level, engine::LogLevel::Exception);
-        EXPECT_TRUE(capture.Contains(engine::LogLevel::Exception,
-                                     "\"Tests.ProgressRecord\" is unreadable"));
-        EXPECT_TRUE(capture.Contains(engine::LogLevel::Exception,
+        EXPECT_EQ(capture.lines()[0].level, engine::LogLevel::Error);
+        EXPECT_TRUE(
+            capture.Contains(engine::LogLevel::Error, "\"Tests.ProgressRecord\" is unreadable"));
+        EXPECT_TRUE(capture.Contains(engine::LogLevel::Error,
                                      "kept under \"Tests.ProgressRecord.unreadable\""));
 
         // The text stays until the next save, and its copy outlives that save.
@@ -425,7 +425,7 @@ TEST_F(GameDataManagerTest, FailedWriteReportsFalseAndKeepsTheStoredText) {
     {
         engine::LogCapture capture;
         EXPECT_FALSE(Manager().Save(ProgressKey));
-        EXPECT_EQ(capture.CountContaining(engine::LogLevel::Exception,
+        EXPECT_EQ(capture.CountContaining(engine::LogLevel::Error,
                                           "\"Tests.ProgressRecord\" could not be written"),
                   1u);
     }
@@ -470,7 +470,7 @@ TEST_F(GameDataManagerTest, RecordsSavedTogetherShareOneWrite) {
         const engine::test::FileSizeLimit limit(fs::file_size(PrefsFolder() / "prefs.sqlite-wal"));
         ASSERT_TRUE(limit.applied());
         EXPECT_FALSE(Manager().SaveTogether(both));
-        EXPECT_EQ(capture.CountContaining(engine::LogLevel::Exception,
+        EXPECT_EQ(capture.CountContaining(engine::LogLevel::Error,
                                           "saved records \"Tests.ProgressRecord\", "
                                           "\"Tests.OtherRecord\" could not be written"),
                   1u);

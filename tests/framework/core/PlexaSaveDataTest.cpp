@@ -212,7 +212,7 @@ TEST_F(PlexaSaveDataTest, TextThatIsNoRecordReadsAsNoMoneyAndIsKeptAside) {
     engine::LogCapture capture;
     const PlexaSaveData& record = LoadFrom(R"({"_currencies":[1,)");
     EXPECT_EQ(record.GetCurrency(0), 0);
-    EXPECT_EQ(capture.Count(engine::LogLevel::Exception), 1u);
+    EXPECT_EQ(capture.CountContaining(engine::LogLevel::Error, "GameDataManager: "), 1u);
     EXPECT_EQ(engine::Prefs::GetString("PlexaSaveData.unreadable"), R"({"_currencies":[1,)");
 }
 

@@ -149,7 +149,7 @@ TEST(RemoteConfigUtilsTest, BadTextIsLoggedAndKeepsWhatWasApplied) {
         ASSERT_EQ(capture.lines().size(), 2u);
         EXPECT_EQ(capture.lines()[0].level, engine::LogLevel::Error);
         EXPECT_EQ(capture.lines()[0].text, FailureLine);
-        EXPECT_EQ(capture.lines()[1].level, engine::LogLevel::Exception);
+        EXPECT_EQ(capture.lines()[1].level, engine::LogLevel::Error);
     }
 }
 

@@ -312,7 +312,7 @@ TEST_F(GameSettingsTest, BadRemoteValueKeepsEarlierKeysAndTheGameGoesOn) {
     EXPECT_EQ(settings.CandyShovelTotal(), 30);
     EXPECT_EQ(settings.MaxSortingGrab(), 10);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Failed to apply remote config. See details below."));
-    EXPECT_TRUE(log.Contains(LogLevel::Exception, "_candyShovelTotal"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "_candyShovelTotal"));
 }
 
 // Outside values the settings cannot work with keep what the asset had, with one warning each,
