@@ -56,8 +56,8 @@ GameSaveData::GameSaveData() = default;
 // --- Saving
 
 void GameSaveData::Save() {
-    const std::string identifiers[] = {identifier(),
-                                       PlexaTools::PlexaSaveData::Instance().identifier()};
+    const std::string identifiers[] = {Identifier(),
+                                       PlexaTools::PlexaSaveData::Instance().Identifier()};
     PlexaTools::GameDataManager::Instance().SaveTogether(identifiers);
 }
 

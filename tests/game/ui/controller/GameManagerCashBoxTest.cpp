@@ -77,7 +77,7 @@ TEST_F(GameManagerCashBoxTest, TillGameRunsFromTheTeleportToTheHandOverAndThePra
     ASSERT_NE(till, nullptr);
     EXPECT_GT(till->Target(), 0);
     const CashBoxTable& table = *till->Table();
-    EXPECT_EQ(camera_->lastBindCamera(), table.GameplayCamera());
+    EXPECT_EQ(camera_->LastBindCamera(), table.GameplayCamera());
     EXPECT_EQ(PlaysOf("_goToCashBox"), 1u);
     // The customer steps to the till 0.275 s on, while the camera still moves (0.55 s).
     StepFor(0.26);
@@ -96,7 +96,7 @@ TEST_F(GameManagerCashBoxTest, TillGameRunsFromTheTeleportToTheHandOverAndThePra
     // The change is given: the camera turns to the customer in 0.9 s, the hand-over comes
     // 0.63 s on, the praise at 0.9 s and the result 1.5 s after the hand-over.
     till->TargetCompleted.Raise(0);
-    EXPECT_EQ(camera_->lastBindCamera(), table.CustomerCamera());
+    EXPECT_EQ(camera_->LastBindCamera(), table.CustomerCamera());
     StepFor(0.62);
     EXPECT_TRUE(manager_->IsLevelInProgress());
     EXPECT_TRUE(manager_->IsInputEnabled());
@@ -105,7 +105,7 @@ TEST_F(GameManagerCashBoxTest, TillGameRunsFromTheTeleportToTheHandOverAndThePra
     EXPECT_FALSE(manager_->IsInputEnabled());
     EXPECT_EQ(sdk_.Count("LevelComplete"), 1u);
     EXPECT_TRUE(manager_->FinishedOrders().empty());
-    EXPECT_EQ(Customer().targetSetting(), TargetSetting::Sorting);
+    EXPECT_EQ(Customer().CurrentTargetSetting(), TargetSetting::Sorting);
     StepFor(0.16);
     EXPECT_NE(CameraPosition(), PositionOf(table.CustomerCamera()));
     StepFor(0.08);
@@ -136,7 +136,7 @@ TEST_F(GameManagerCashBoxTest, PassiveTillHandsTheOrderOverAsWithTheTillOff) {
         RecordingScreens::Run(screens_->wellDoneClosed);
         EXPECT_EQ(log_.Count(engine::LogLevel::Error), errors + 1);
         // The camera stays with the customer, who is handed the order at once.
-        EXPECT_EQ(camera_->lastBindCamera(), customerCamera_);
+        EXPECT_EQ(camera_->LastBindCamera(), customerCamera_);
         EXPECT_FALSE(manager_->IsLevelInProgress());
         EXPECT_EQ(sdk_.Count("LevelComplete"), levelsCompleted + 1);
         StepFor(0.5);

@@ -136,7 +136,7 @@ TEST_F(GameManagerGameplayTest, AnotherStageKeepsThePartGoingAndRebuildsTheCount
         EXPECT_EQ(levelScript_.prepareLevelToEnd, 0);
         EXPECT_EQ(manager_->CurrentOrderIndex(), 0);
         EXPECT_EQ(manager_->BoxForCustomer(), nullptr);
-        EXPECT_EQ(camera_->lastBindCamera(), tables_->Table()->GameplayCamera());
+        EXPECT_EQ(camera_->LastBindCamera(), tables_->Table()->GameplayCamera());
 
         // The boxes' count is spent: one more completion ends the last stage and the part, and
         // the order then runs to its next start screen.

@@ -1,4 +1,4 @@
-#include "tests/game/flow/controller/ControllerTestKit.h"
+#include "tests/game/ui/controller/ControllerTestKit.h"
 
 #include "framework/core/GameDataManager.h"
 
