@@ -28,14 +28,8 @@ using SenderMode = AnimationStateEventSender::Mode;
 // Quarter-second frames keep every sum of frame times exact.
 constexpr double Frame = 0.25;
 
-/// The customers' sixteen parameters and these states (1 s each unless told):
-/// Idle (default, looping) -> Order on "OrderTrigger"; any state -> Idle on "IdleTrigger",
-/// -> Reaction on "ReactionTrigger", -> Negative on "NegativeReactionTrigger", -> Handover on
-/// "CompleteTrigger". Reaction sends the reaction and elixir points 0.2 s before its end,
-/// Negative on its exit; Handover puts the order in the hand on entry and goes on to Carry, which
-/// reports its end after 0.5 s.
-inline engine::AnimatorController& CustomerAnimator() {
-    engine::AnimatorController& c = engine::Assets::Create<engine::AnimatorController>("Customer");
+/// The parameters every customer animator reads: counts, flags and the reaction triggers.
+inline void AddCustomerParameters(engine::AnimatorController& c) {
     for (const char* name :
          {"Idle", "IdleVariations", "Reaction", "ReactionVariations", "ReactionType",
           "NegativeReaction", "NegativeReactionVariations", "Order", "OrderVariations"}) {
@@ -47,6 +41,17 @@ inline engine::AnimatorController& CustomerAnimator() {
                              "NegativeReactionTrigger"}) {
         c.AddParameter({.name = name, .type = Type::Trigger});
     }
+}
+
+/// The customers' sixteen parameters and these states (1 s each unless told):
+/// Idle (default, looping) -> Order on "OrderTrigger"; any state -> Idle on "IdleTrigger",
+/// -> Reaction on "ReactionTrigger", -> Negative on "NegativeReactionTrigger", -> Handover on
+/// "CompleteTrigger". Reaction sends the reaction and elixir points 0.2 s before its end,
+/// Negative on its exit; Handover puts the order in the hand on entry and goes on to Carry, which
+/// reports its end after 0.5 s.
+inline engine::AnimatorController& CustomerAnimator() {
+    engine::AnimatorController& c = engine::Assets::Create<engine::AnimatorController>("Customer");
+    AddCustomerParameters(c);
     auto& root = c.rootStateMachine();
     root.AddState("Idle", 1.0f, true).AddBehaviour<CustomerIdleStateSelector>(7);
     root.AddState("Order", 1.0f, true).AddBehaviour<CustomerOrderStateSelector>(7);

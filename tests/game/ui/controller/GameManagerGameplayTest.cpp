@@ -19,19 +19,8 @@ namespace {
 engine::AnimatorController& ReactionsAnimator() {
     using customer_test::Mode;
     using customer_test::Node;
-    using customer_test::Type;
     auto& c = engine::Assets::Create<engine::AnimatorController>("Reactions");
-    for (const char* name :
-         {"Idle", "IdleVariations", "Reaction", "ReactionVariations", "ReactionType",
-          "NegativeReaction", "NegativeReactionVariations", "Order", "OrderVariations"}) {
-        c.AddParameter({.name = name, .type = Type::Int});
-    }
-    c.AddParameter({.name = "Weak", .type = Type::Bool});
-    c.AddParameter({.name = "Walk", .type = Type::Bool});
-    for (const char* name : {"OrderTrigger", "IdleTrigger", "CompleteTrigger", "ReactionTrigger",
-                             "NegativeReactionTrigger"}) {
-        c.AddParameter({.name = name, .type = Type::Trigger});
-    }
+    customer_test::AddCustomerParameters(c);
     auto& root = c.rootStateMachine();
     for (const char* state : {"Idle", "Reaction", "Negative"}) {
         root.AddState(state, 1.0f, true);
