@@ -17,6 +17,7 @@ Component::Component() : creationIndex_(NextCreationIndex()) {}
 Component::Component(const Component& other)
     : Object(other),
       cloner_(other.cloner_),
+      kind_(other.kind_),
       executionOrder_(other.executionOrder_),
       creationIndex_(NextCreationIndex()) {}
 

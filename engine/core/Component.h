@@ -15,7 +15,8 @@ class Component;
 
 namespace detail {
 using ComponentCloner = std::unique_ptr<Component> (*)(const Component&);
-}
+class ComponentKind;
+}  // namespace detail
 
 /// Something attached to a game object; owned by it and destroyed with it.
 class Component : public Object {
@@ -51,6 +52,7 @@ private:
 
     GameObject* owner_ = nullptr;  // the owner outlives its components
     detail::ComponentCloner cloner_ = nullptr;
+    const detail::ComponentKind* kind_ = nullptr;  // set on attaching; shared by the exact type
     int executionOrder_ = 0;
     std::uint64_t creationIndex_ = 0;
 };

@@ -16,6 +16,7 @@ GameObject::GameObject(std::string name) : Object(std::move(name)) {
     transform_ = transform.get();
     ComponentAccess::SetOwner(*transform, this);
     ComponentAccess::SetCloner(*transform, &detail::CloneComponentAs<Transform>);
+    ComponentAccess::SetKind(*transform, detail::KindOf<Transform>());
     components_.push_back(std::move(transform));
 }
 
@@ -44,7 +45,8 @@ Ref<GameObject> GameObject::CreateTemplate(std::string name) {
 }
 
 Component& GameObject::Attach(std::unique_ptr<Component> component,
-                              detail::ComponentCloner cloner, int executionOrder) {
+                              detail::ComponentCloner cloner, int executionOrder,
+                              const detail::ComponentKind& kind) {
     if (IsDestroyed()) {
         throw UsageError("AddComponent: the object '" + name() + "' is destroyed");
     }
@@ -52,10 +54,15 @@ Component& GameObject::Attach(std::unique_ptr<Component> component,
     ComponentAccess::SetOwner(result, this);
     ComponentAccess::SetCloner(result, cloner);
     ComponentAccess::SetOrder(result, executionOrder);
+    ComponentAccess::SetKind(result, kind);
     components_.push_back(std::move(component));
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&result)) {
-        detail::RegisterBehaviour(*behaviour);
-        detail::RefreshBehaviour(*behaviour);
+    if (kind.isBehaviour()) {
+        auto& behaviour = static_cast<Behaviour&>(result);
+        if ((kind.hooks() & detail::ContactHooks) != 0) {
+            contactListeners_.push_back(&behaviour);
+        }
+        detail::RegisterBehaviour(behaviour);
+        detail::RefreshBehaviour(behaviour);
     }
     return result;
 }

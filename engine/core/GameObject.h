@@ -12,9 +12,11 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
 #include "engine/core/UsageError.h"
+#include "engine/core/detail/ComponentKind.h"
 
 namespace engine {
 
+class Behaviour;
 class Scene;
 class Transform;
 
@@ -76,10 +78,16 @@ private:
     friend class Transform;
 
     Component& Attach(std::unique_ptr<Component> component, detail::ComponentCloner cloner,
-                      int executionOrder);
+                      int executionOrder, const detail::ComponentKind& kind);
+    // Whether a component of this object is a T, asked of its kind.
+    template <class T>
+    static T* As(Component& component);
     void ReplaceTransform(std::unique_ptr<Transform> replacement);
 
     std::vector<std::unique_ptr<Component>> components_;
+    // The behaviours here that implement a contact hook, in component order; kept in step with
+    // components_ so that contact delivery needs no search.
+    std::vector<Behaviour*> contactListeners_;
     Transform* transform_ = nullptr;  // owned in components_
     Scene* scene_ = nullptr;          // null for templates
     std::string tag_ = "Untagged";

@@ -1,26 +1,60 @@
 #include "engine/core/Object.h"
 
-#include <unordered_map>
+#include <array>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
 
-struct Registry {
-    std::unordered_map<InstanceId, Object*> objects;
+// Ids are handed out in order and never reused, so an id indexes a table directly: no hashing on a
+// Ref access, and a freed slot can never answer for a newer object. The table comes in pages so
+// that it stays as small as the live objects: a page goes once all its ids are handed out and
+// freed.
+constexpr unsigned PageBits = 8;
+constexpr InstanceId PageSize = InstanceId{1} << PageBits;
+constexpr InstanceId SlotMask = PageSize - 1;
+
+struct Page {
+    std::array<Object*, PageSize> slots{};
+    InstanceId live = 0;
+};
+
+struct Table {
+    std::vector<std::unique_ptr<Page>> pages;  // pages[id >> PageBits]
     InstanceId nextId = 1;
 };
 
-Registry& TheRegistry() {
-    static Registry registry;
-    return registry;
+Table& TheTable() {
+    static Table table;
+    return table;
 }
 
 InstanceId Register(Object* object) {
-    Registry& registry = TheRegistry();
-    const InstanceId id = registry.nextId++;
-    registry.objects.emplace(id, object);
+    Table& table = TheTable();
+    const InstanceId id = table.nextId++;
+    const std::size_t index = static_cast<std::size_t>(id >> PageBits);
+    if (index >= table.pages.size()) {
+        table.pages.resize(index + 1);
+    }
+    std::unique_ptr<Page>& page = table.pages[index];
+    if (page == nullptr) {
+        page = std::make_unique<Page>();
+    }
+    page->slots[id & SlotMask] = object;
+    ++page->live;
     return id;
+}
+
+void Unregister(InstanceId id) {
+    Table& table = TheTable();
+    std::unique_ptr<Page>& page = table.pages[static_cast<std::size_t>(id >> PageBits)];
+    page->slots[id & SlotMask] = nullptr;
+    const bool allHandedOut = ((id >> PageBits) + 1) << PageBits <= table.nextId;
+    if (--page->live == 0 && allHandedOut) {
+        page.reset();
+    }
 }
 
 }  // namespace
@@ -31,17 +65,20 @@ Object::Object(std::string name) : name_(std::move(name)), id_(Register(this)) {
 
 Object::Object(const Object& other) : name_(other.name_), id_(Register(this)) {}
 
-Object::~Object() { TheRegistry().objects.erase(id_); }
+Object::~Object() {
+    Unregister(id_);
+}
 
 namespace detail {
 
 Object* LookupAny(InstanceId id) {
-    if (id == 0) {
+    const Table& table = TheTable();
+    const std::size_t index = static_cast<std::size_t>(id >> PageBits);
+    if (index >= table.pages.size()) {
         return nullptr;
     }
-    const auto& objects = TheRegistry().objects;
-    const auto it = objects.find(id);
-    return it == objects.end() ? nullptr : it->second;
+    const Page* page = table.pages[index].get();
+    return page != nullptr ? page->slots[id & SlotMask] : nullptr;
 }
 
 Object* LookupLive(InstanceId id) {

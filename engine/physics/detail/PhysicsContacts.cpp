@@ -117,29 +117,36 @@ Collision MakeCollision(const PairState& pair, bool firstSide) {
     return collision;
 }
 
-// The engine's own physics components have nothing to hear.
-bool Listens(const Behaviour& behaviour) {
-    return dynamic_cast<const Collider*>(&behaviour) == nullptr &&
-           dynamic_cast<const Rigidbody*>(&behaviour) == nullptr;
+Hook HookOf(PairPhase phase, bool trigger) {
+    switch (phase) {
+        case PairPhase::Enter:
+            return trigger ? Hook::TriggerEnter : Hook::CollisionEnter;
+        case PairPhase::Stay:
+            return trigger ? Hook::TriggerStay : Hook::CollisionStay;
+        case PairPhase::Exit:
+            break;
+    }
+    return trigger ? Hook::TriggerExit : Hook::CollisionExit;
 }
 
-void AddReceivers(GameObject& go, std::vector<Ref<Behaviour>>& receivers) {
-    // Walked in place: this runs for every side of every pair, every step.
-    for (const std::unique_ptr<Component>& component : ComponentAccess::Components(go)) {
-        auto* behaviour = dynamic_cast<Behaviour*>(component.get());
-        if (behaviour != nullptr && !behaviour->IsDestroyed() && Listens(*behaviour)) {
+void AddReceivers(const GameObject& go, Hook hook, std::vector<Ref<Behaviour>>& receivers) {
+    for (Behaviour* behaviour : ComponentAccess::ContactListeners(go)) {
+        if (!behaviour->IsDestroyed() && ComponentAccess::Kind(*behaviour).Implements(hook)) {
             receivers.emplace_back(behaviour);
         }
     }
 }
 
-std::vector<Ref<Behaviour>> ReceiversOf(const Collider& collider, const Ref<Rigidbody>& body) {
+// The behaviours of the collider's object and, when it differs, of its body's object that
+// implement the hook; the engine's own physics components implement none.
+std::vector<Ref<Behaviour>> ReceiversOf(const Collider& collider, const Ref<Rigidbody>& body,
+                                        Hook hook) {
     std::vector<Ref<Behaviour>> result;
-    AddReceivers(collider.gameObject(), result);
+    AddReceivers(collider.gameObject(), hook, result);
     const Rigidbody* rb = body.get();
     if (rb != nullptr && &rb->gameObject() != &collider.gameObject() &&
         rb->gameObject().activeInHierarchy()) {
-        AddReceivers(rb->gameObject(), result);
+        AddReceivers(rb->gameObject(), hook, result);
     }
     return result;
 }
@@ -162,8 +169,8 @@ void Deliver(const PairEvent& event, bool firstSide) {
     if (self == nullptr || !self->gameObject().activeInHierarchy()) {
         return;
     }
-    const std::vector<Ref<Behaviour>> receivers =
-        ReceiversOf(*self, firstSide ? pair.firstBody : pair.secondBody);
+    const std::vector<Ref<Behaviour>> receivers = ReceiversOf(
+        *self, firstSide ? pair.firstBody : pair.secondBody, HookOf(event.phase, pair.trigger));
     if (receivers.empty()) {
         return;
     }
