@@ -77,6 +77,8 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     for (auto& child : replacement->children_) {
         child->transform_->parent_ = replacement.get();
     }
+    // The children's world poses were read through the old transform.
+    replacement->ForgetWorldPose();
     ComponentAccess::SetOwner(*replacement, this);
     transform_ = replacement.get();
     components_.front() = std::move(replacement);

@@ -164,7 +164,11 @@ void Transform::SetPosition(Vector3 value) {
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
+    if (!hasWorldRotation_) {
+        worldRotation_ = parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
+        hasWorldRotation_ = true;
+    }
+    return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion value) {
@@ -184,11 +188,21 @@ Vector3 Transform::up() const { return rotation() * Vector3::up(); }
 Vector3 Transform::right() const { return rotation() * Vector3::right(); }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
+    if (!hasWorldMatrix_) {
+        const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        worldMatrix_ = parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
+        hasWorldMatrix_ = true;
+    }
+    return worldMatrix_;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    if (!hasInverseWorldMatrix_) {
+        inverseWorldMatrix_ = localToWorldMatrix().inverse();
+        hasInverseWorldMatrix_ = true;
+    }
+    return inverseWorldMatrix_;
+}
 
 Vector3 Transform::TransformPoint(Vector3 point) const {
     return localToWorldMatrix().MultiplyPoint3x4(point);
@@ -234,6 +248,21 @@ void Transform::ResetLocal() {
     OnLocalPoseChanged();
 }
 
-void Transform::PoseChanged() { ++poseStamp_; }
+void Transform::PoseChanged() {
+    ++poseStamp_;
+    ForgetWorldPose();
+}
+
+void Transform::ForgetWorldPose() {
+    hasWorldMatrix_ = false;
+    hasInverseWorldMatrix_ = false;
+    hasWorldRotation_ = false;
+    for (const auto& child : children_) {
+        Transform& below = child->transform();
+        if (below.hasWorldMatrix_ || below.hasWorldRotation_) {
+            below.ForgetWorldPose();
+        }
+    }
+}
 
 }  // namespace engine

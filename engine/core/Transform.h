@@ -86,6 +86,8 @@ private:
     friend struct ComponentAccess;
 
     void PoseChanged();
+    // Drops the cached world pose of this transform and of everything below it.
+    void ForgetWorldPose();
 
     std::vector<std::unique_ptr<GameObject>> children_;
     Transform* parent_ = nullptr;  // the parent owns this transform's object
@@ -93,6 +95,15 @@ private:
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_ = Vector3::one();
     std::uint64_t poseStamp_ = 0;
+    // A cache of the world pose, made on first read and kept until this transform or one above
+    // it changes; computed exactly as the uncached chain would be. Below a transform without a
+    // cached matrix and rotation, no transform has either.
+    mutable Matrix4x4 worldMatrix_;
+    mutable Matrix4x4 inverseWorldMatrix_;
+    mutable Quaternion worldRotation_;
+    mutable bool hasWorldMatrix_ = false;
+    mutable bool hasInverseWorldMatrix_ = false;
+    mutable bool hasWorldRotation_ = false;
 };
 
 }  // namespace engine

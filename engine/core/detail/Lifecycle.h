@@ -39,7 +39,10 @@ struct ComponentAccess {
     static void SetTemplate(GameObject& go, bool isTemplate);
     static void InstallTransform(GameObject& go, std::unique_ptr<Component> transform);
     static void AttachClone(GameObject& go, std::unique_ptr<Component> component);
-    static void SetParentPointer(Transform& t, Transform* parent) { t.parent_ = parent; }
+    static void SetParentPointer(Transform& t, Transform* parent) {
+        t.parent_ = parent;
+        t.ForgetWorldPose();
+    }
     static void NotifyParentChanged(Transform& t) { t.OnParentChanged(); }
     static bool& Awoken(Behaviour& b) { return b.awoken_; }
     static bool& EnableDelivered(Behaviour& b) { return b.enableDelivered_; }

@@ -34,6 +34,26 @@ public:
 /// A behaviour for lookups that skip disabled behaviours.
 class Toggle : public Behaviour {};
 
+/// An interface a component carries beside its base, as event handlers do.
+class Tappable {
+public:
+    virtual ~Tappable() = default;
+    virtual std::string Tap() const = 0;
+};
+
+/// A label that can be tapped: the interface sits after the component base.
+class TappableLabel : public Label, public Tappable {
+public:
+    using Label::Label;
+    std::string Tap() const override { return "label " + text; }
+};
+
+/// A behaviour that can be tapped.
+class TappableToggle : public Toggle, public Tappable {
+public:
+    std::string Tap() const override { return "toggle"; }
+};
+
 /// A transform subtype, as a rect transform is.
 class WideTransform : public Transform {};
 
@@ -179,6 +199,31 @@ TEST_F(GameObjectTest, GetComponentTakesAnEarlierSubtypeBeforeALaterExactType) {
     EXPECT_EQ(go->GetComponents<Label>(), (std::vector<Label*>{&fancy, &plain}));
     EXPECT_EQ(fancy.GetComponent<Transform>(), &go->transform());
     EXPECT_EQ(plain.GetComponents<Label>(), (std::vector<Label*>{&fancy, &plain}));
+}
+
+// Each exact type answers "is it a T" for itself; an interface comes back as its own part.
+TEST_F(GameObjectTest, GetComponentFindsInterfacesAndTellsTypesApart) {
+    const Ref<GameObject> go = GameObject::Create("mixed");
+    go->AddComponent<Label>("plain");
+    go->AddComponent<TappableLabel>("tappable");
+    go->AddComponent<TappableToggle>();
+    EXPECT_EQ(TextOf(go->GetComponent<Label>()), "plain");
+    EXPECT_EQ(go->GetComponent<FancyLabel>(), nullptr);
+    const Tappable* first = go->GetComponent<Tappable>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Tap(), "label tappable");
+    std::vector<std::string> taps;
+    for (const Tappable* tappable : go->GetComponents<Tappable>()) {
+        taps.push_back(tappable->Tap());
+    }
+    EXPECT_EQ(taps, (std::vector<std::string>{"label tappable", "toggle"}));
+    EXPECT_EQ(go->GetComponents<Behaviour>().size(), 1u);
+    EXPECT_EQ(go->GetComponents<Component>().size(), 4u);  // the transform first
+
+    const Ref<GameObject> other = GameObject::Create("plain only");
+    other->AddComponent<FancyLabel>("fancy");
+    EXPECT_EQ(other->GetComponent<Tappable>(), nullptr);
+    EXPECT_EQ(TextOf(other->GetComponent<FancyLabel>()), "fancy");
 }
 
 TEST_F(GameObjectTest, GetComponentsLooksAtThisObjectOnly) {

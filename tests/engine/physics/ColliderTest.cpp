@@ -31,6 +31,13 @@ public:
     void OnTriggerEnter(Ref<Collider> other) override { Destroy(&other->gameObject()); }
 };
 
+/// Hears only the end of an overlap.
+class ExitCounter : public Behaviour {
+public:
+    int exits = 0;
+    void OnTriggerExit(Ref<Collider> /*other*/) override { ++exits; }
+};
+
 class ColliderTest : public test::PhysicsFixture {
 protected:
     // A static trigger volume named "Gate".
@@ -340,6 +347,32 @@ TEST_F(ColliderTest, ChildColliderJoinsItsParentsBodyAndHooksReachBoth) {
     // The child rides with the body: still half a unit in front of it.
     EXPECT_TRUE(
         test::Near(child.transform().position() - root.transform().position(), {0.0f, 0.0f, 0.5f}));
+}
+
+// Each object keeps its list of contact listeners as components come and go.
+TEST_F(ColliderTest, ListenersAddedOrDestroyedDuringAnOverlapHearFromTheNextStep) {
+    Floor();
+    GameObject& gate = Gate({0.0f, 0.5f, 0.0f}, {2.0f, 1.0f, 2.0f});
+    test::ContactRecorder& first = Record(gate, "First");
+    ExitCounter& exitOnly = gate.AddComponent<ExitCounter>();
+    GameObject& ball = Ball("Ball", {0.0f, 0.25f, 0.0f}, 0.25f);
+    Steps(3);
+    ASSERT_EQ(TakeContacts().front(), "First.TriggerEnter(Ball)");
+
+    Record(gate, "Late");
+    Steps(1);
+    EXPECT_EQ(TakeContacts(),
+              (test::ContactTrace{"First.TriggerStay(Ball)", "Late.TriggerStay(Ball)"}));
+
+    Destroy(&first);
+    Steps(1);
+    EXPECT_EQ(TakeContacts(), test::ContactTrace{"Late.TriggerStay(Ball)"});
+    EXPECT_EQ(exitOnly.exits, 0);
+
+    ball.transform().SetPosition({0.0f, 5.0f, 0.0f});
+    Steps(1);
+    EXPECT_EQ(TakeContacts(), test::ContactTrace{"Late.TriggerExit(Ball)"});
+    EXPECT_EQ(exitOnly.exits, 1);
 }
 
 TEST_F(ColliderTest, ThrowingHookIsLoggedAndTheOthersStillHear) {
