@@ -23,11 +23,8 @@ Component::Component(const Component& other)
 
 Component::~Component() = default;
 
-GameObject& Component::gameObject() const {
-    if (owner_ == nullptr) {
-        throw UsageError("Component: not attached to an object");
-    }
-    return *owner_;
+void Component::NotAttached() {
+    throw UsageError("Component: not attached to an object");
 }
 
 Transform& Component::transform() const { return gameObject().transform(); }

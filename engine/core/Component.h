@@ -25,7 +25,12 @@ public:
     Component(const Component& other);
     ~Component() override;
 
-    GameObject& gameObject() const;
+    GameObject& gameObject() const {
+        if (owner_ == nullptr) {
+            NotAttached();
+        }
+        return *owner_;
+    }
     Transform& transform() const;
     bool CompareTag(std::string_view tag) const;
 
@@ -49,6 +54,8 @@ public:
 private:
     friend class GameObject;
     friend struct ComponentAccess;
+
+    [[noreturn]] static void NotAttached();
 
     GameObject* owner_ = nullptr;  // the owner outlives its components
     detail::ComponentCloner cloner_ = nullptr;

@@ -79,6 +79,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     }
     // The children's world poses were read through the old transform.
     replacement->ForgetWorldPose();
+    replacement->LayoutChanged();
     ComponentAccess::SetOwner(*replacement, this);
     transform_ = replacement.get();
     components_.front() = std::move(replacement);
@@ -99,16 +100,17 @@ void GameObject::SetActive(bool value) {
         return;
     }
     activeSelf_ = value;
+    RefreshActiveInHierarchy();
     detail::RefreshTree(*this);
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t != nullptr; t = t->parent()) {
-        if (!t->gameObject().activeSelf_) {
-            return false;
-        }
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = transform_->parent();
+    activeInHierarchy_ =
+        activeSelf_ && (parent == nullptr || parent->gameObject().activeInHierarchy_);
+    for (const auto& child : transform_->children_) {
+        child->RefreshActiveInHierarchy();
     }
-    return true;
 }
 
 void GameObject::SetLayer(int layer) {
@@ -117,6 +119,7 @@ void GameObject::SetLayer(int layer) {
                          std::to_string(layer));
     }
     layer_ = layer;
+    transform_->LayoutChanged();
 }
 
 void DestroyImmediate(Object* asset) {

@@ -63,7 +63,7 @@ public:
     // State
     void SetActive(bool value);
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
@@ -83,6 +83,8 @@ private:
     template <class T>
     static T* As(Component& component);
     void ReplaceTransform(std::unique_ptr<Transform> replacement);
+    // Works out activeInHierarchy again for this object and everything below it.
+    void RefreshActiveInHierarchy();
 
     std::vector<std::unique_ptr<Component>> components_;
     // The behaviours here that implement a contact hook, in component order; kept in step with
@@ -93,6 +95,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;  // kept in step with the flags above on every change
     bool isTemplate_ = false;
 };
 

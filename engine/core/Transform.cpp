@@ -124,6 +124,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
         detail::AdoptTemplate(std::move(owned));
     }
 
+    go.RefreshActiveInHierarchy();
     if (keepWorldPose) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
@@ -131,6 +132,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
         SetLocalScale(DivideSafe(worldScale, parentScale));
     }
     PoseChanged();
+    LayoutChanged();
     OnParentChanged();
     detail::RefreshTree(go);
 }
@@ -153,6 +155,7 @@ void Transform::SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaterni
 void Transform::SetLocalScale(Vector3 value) {
     localScale_ = value;
     PoseChanged();
+    LayoutChanged();
 }
 
 Vector3 Transform::position() const {
@@ -245,12 +248,30 @@ void Transform::ResetLocal() {
     localRotation_ = Quaternion::identity();
     localScale_ = Vector3::one();
     PoseChanged();
+    LayoutChanged();
     OnLocalPoseChanged();
 }
 
+namespace {
+std::uint64_t& LatestStamp() {
+    static std::uint64_t latest = 0;
+    return latest;
+}
+}  // namespace
+
+namespace detail {
+std::uint64_t TransformStampNow() {
+    return LatestStamp();
+}
+}  // namespace detail
+
 void Transform::PoseChanged() {
-    ++poseStamp_;
+    poseStamp_ = ++LatestStamp();
     ForgetWorldPose();
+}
+
+void Transform::LayoutChanged() {
+    layoutStamp_ = ++LatestStamp();
 }
 
 void Transform::ForgetWorldPose() {

@@ -15,6 +15,11 @@ std::map<std::type_index, std::unique_ptr<ComponentKind>>& Kinds() {
 
 }  // namespace
 
+std::size_t NextQueriedType() {
+    static std::size_t next = 0;
+    return next++;
+}
+
 const ComponentKind& RegisterKind(const std::type_info& type, HookSet hooks, bool isBehaviour) {
     std::unique_ptr<ComponentKind>& kind = Kinds()[std::type_index(type)];
     if (kind == nullptr) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <cstddef>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -109,24 +110,38 @@ public:
     // Whether components of this kind are a T; `sample` is one of them. The answer depends on the
     // exact type alone, so dynamic_cast runs once per kind and T.
     template <class T>
-    bool Is(const Component& sample) const {
-        const std::type_info* const target = &typeid(T);
-        for (const auto& [type, answer] : answers_) {
-            if (type == target) {
-                return answer;
-            }
-        }
-        const bool answer = dynamic_cast<const T*>(&sample) != nullptr;
-        answers_.emplace_back(target, answer);
-        return answer;
-    }
+    bool Is(const Component& sample) const;
 
 private:
+    enum class Answer : std::uint8_t { Unknown, No, Yes };
+
     HookSet hooks_ = 0;
     bool isBehaviour_ = false;
-    // A cache: a few entries per kind, found by address.
-    mutable std::vector<std::pair<const std::type_info*, bool>> answers_;
+    // A cache of answers, by the asked type's number.
+    mutable std::vector<Answer> answers_;
 };
+
+// A small number for each type components are asked to be, handed out on first use.
+std::size_t NextQueriedType();
+
+template <class T>
+std::size_t QueriedTypeNumber() {
+    static const std::size_t number = NextQueriedType();
+    return number;
+}
+
+template <class T>
+bool ComponentKind::Is(const Component& sample) const {
+    const std::size_t number = QueriedTypeNumber<T>();
+    if (number >= answers_.size()) {
+        answers_.resize(number + 1, Answer::Unknown);
+    }
+    Answer& answer = answers_[number];
+    if (answer == Answer::Unknown) {
+        answer = dynamic_cast<const T*>(&sample) != nullptr ? Answer::Yes : Answer::No;
+    }
+    return answer == Answer::Yes;
+}
 
 // The kind of the exact type `type`, made on first request.
 const ComponentKind& RegisterKind(const std::type_info& type, HookSet hooks, bool isBehaviour);

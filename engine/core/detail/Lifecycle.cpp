@@ -140,6 +140,7 @@ void ComponentAccess::MarkDestroyed(Object& o) { o.destroyed_ = true; }
 
 void ComponentAccess::SetScene(GameObject& go, Scene* scene) {
     ForEachInTree(go, [scene](GameObject& node) { node.scene_ = scene; });
+    go.transform().LayoutChanged();  // the whole tree lies below it
 }
 
 void ComponentAccess::SetTemplate(GameObject& go, bool isTemplate) {

@@ -42,6 +42,8 @@ struct ComponentAccess {
     static void SetParentPointer(Transform& t, Transform* parent) {
         t.parent_ = parent;
         t.ForgetWorldPose();
+        t.LayoutChanged();
+        t.gameObject().RefreshActiveInHierarchy();
     }
     static void NotifyParentChanged(Transform& t) { t.OnParentChanged(); }
     static bool& Awoken(Behaviour& b) { return b.awoken_; }
