@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/core/UsageError.h"
 #include "engine/scene/Scenes.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -187,6 +189,70 @@ TEST_F(GameObjectTest, ReparentingChangesActivityInTheHierarchyInsideTheCall) {
     go->transform().SetParent(&off->transform());
     EXPECT_EQ(TakeTrace(), HookTrace{"mover.OnDisable"});
     EXPECT_FALSE(go->activeInHierarchy());
+}
+
+// activeInHierarchy is kept per object; every change above an object must show in it.
+TEST_F(GameObjectTest, ActiveInHierarchyFollowsEveryChangeAbove) {
+    struct Case {
+        const char* name;
+        std::function<GameObject&(GameObject& root, GameObject& leaf)> change;  // the object to ask
+        bool expected;
+    };
+    const Case cases[] = {
+        {"root deactivated",
+         [](GameObject& root, GameObject& leaf) -> GameObject& {
+             root.SetActive(false);
+             return leaf;
+         },
+         false},
+        {"root deactivated and activated again",
+         [](GameObject& root, GameObject& leaf) -> GameObject& {
+             root.SetActive(false);
+             root.SetActive(true);
+             return leaf;
+         },
+         true},
+        {"moved under an inactive object",
+         [](GameObject&, GameObject& leaf) -> GameObject& {
+             const Ref<GameObject> off = GameObject::Create("off");
+             off->SetActive(false);
+             leaf.transform().SetParent(&off->transform());
+             return leaf;
+         },
+         false},
+        {"moved out from under an inactive root",
+         [](GameObject& root, GameObject& leaf) -> GameObject& {
+             root.SetActive(false);
+             leaf.transform().SetParent(nullptr);
+             return leaf;
+         },
+         true},
+        {"copied under an inactive object",
+         [](GameObject& root, GameObject&) -> GameObject& {
+             const Ref<GameObject> off = GameObject::Create("off");
+             off->SetActive(false);
+             return Instantiate(root, &off->transform())
+                 ->transform()
+                 .GetChild(0)
+                 ->GetChild(0)
+                 ->gameObject();
+         },
+         false},
+        {"copy of a tree with an inactive middle",
+         [](GameObject& root, GameObject& leaf) -> GameObject& {
+             leaf.transform().parent()->gameObject().SetActive(false);
+             return Instantiate(root)->transform().GetChild(0)->GetChild(0)->gameObject();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Ref<GameObject> root = GameObject::Create("root");
+        const Ref<GameObject> middle = CreateChild("middle", *root);
+        const Ref<GameObject> leaf = CreateChild("leaf", *middle);
+        ASSERT_TRUE(leaf->activeInHierarchy());
+        EXPECT_EQ(c.change(*root, *leaf).activeInHierarchy(), c.expected);
+    }
 }
 
 TEST_F(GameObjectTest, GetComponentTakesAnEarlierSubtypeBeforeALaterExactType) {
