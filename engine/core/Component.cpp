@@ -17,16 +17,14 @@ Component::Component() : creationIndex_(NextCreationIndex()) {}
 Component::Component(const Component& other)
     : Object(other),
       cloner_(other.cloner_),
+      kind_(other.kind_),
       executionOrder_(other.executionOrder_),
       creationIndex_(NextCreationIndex()) {}
 
 Component::~Component() = default;
 
-GameObject& Component::gameObject() const {
-    if (owner_ == nullptr) {
-        throw UsageError("Component: not attached to an object");
-    }
-    return *owner_;
+void Component::NotAttached() {
+    throw UsageError("Component: not attached to an object");
 }
 
 Transform& Component::transform() const { return gameObject().transform(); }

@@ -15,7 +15,8 @@ class Component;
 
 namespace detail {
 using ComponentCloner = std::unique_ptr<Component> (*)(const Component&);
-}
+class ComponentKind;
+}  // namespace detail
 
 /// Something attached to a game object; owned by it and destroyed with it.
 class Component : public Object {
@@ -24,7 +25,12 @@ public:
     Component(const Component& other);
     ~Component() override;
 
-    GameObject& gameObject() const;
+    GameObject& gameObject() const {
+        if (owner_ == nullptr) {
+            NotAttached();
+        }
+        return *owner_;
+    }
     Transform& transform() const;
     bool CompareTag(std::string_view tag) const;
 
@@ -49,8 +55,11 @@ private:
     friend class GameObject;
     friend struct ComponentAccess;
 
+    [[noreturn]] static void NotAttached();
+
     GameObject* owner_ = nullptr;  // the owner outlives its components
     detail::ComponentCloner cloner_ = nullptr;
+    const detail::ComponentKind* kind_ = nullptr;  // set on attaching; shared by the exact type
     int executionOrder_ = 0;
     std::uint64_t creationIndex_ = 0;
 };

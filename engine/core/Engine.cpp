@@ -62,8 +62,8 @@ void ForEachActiveBehaviour(Hook&& hook, const char* name) {
 }
 
 template <class Hook>
-void ForEachStartedBehaviour(Hook&& hook, const char* name) {
-    for (const Ref<Behaviour>& ref : detail::BehavioursInOrder()) {
+void ForEachStartedBehaviour(detail::Hook which, Hook&& hook, const char* name) {
+    for (const Ref<Behaviour>& ref : detail::BehavioursInOrder(which)) {
         Behaviour* b = ref.get();
         if (b == nullptr || !b->hasStarted() || !b->isActiveAndEnabled()) {
             continue;
@@ -85,7 +85,8 @@ void FixedSteps() {
     for (int i = 0; i < steps; ++i) {
         detail::EnterFixedStep();
         detail::RunStartPass();
-        ForEachStartedBehaviour([](Behaviour& b) { b.FixedUpdate(); }, "FixedUpdate");
+        ForEachStartedBehaviour(
+            detail::Hook::FixedUpdate, [](Behaviour& b) { b.FixedUpdate(); }, "FixedUpdate");
         RunPhase(detail::Phase::FixedPhysics);
         RunPhase(detail::Phase::FixedFluids);
         RunPhase(detail::Phase::FixedCallbacks);
@@ -160,12 +161,14 @@ void Engine::Step(double unscaledDelta) {
     RunPhase(detail::Phase::Input);
 
     detail::RunStartPass();
-    ForEachStartedBehaviour([](Behaviour& b) { b.Update(); }, "Update");
+    ForEachStartedBehaviour(
+        detail::Hook::Update, [](Behaviour& b) { b.Update(); }, "Update");
 
     RunPhase(detail::Phase::Routines);
     RunPhase(detail::Phase::Tweens);
     RunPhase(detail::Phase::Animators);
-    ForEachStartedBehaviour([](Behaviour& b) { b.LateUpdate(); }, "LateUpdate");
+    ForEachStartedBehaviour(
+        detail::Hook::LateUpdate, [](Behaviour& b) { b.LateUpdate(); }, "LateUpdate");
     RunPhase(detail::Phase::Particles);
     RunPhase(detail::Phase::Audio);
 

@@ -16,6 +16,7 @@ GameObject::GameObject(std::string name) : Object(std::move(name)) {
     transform_ = transform.get();
     ComponentAccess::SetOwner(*transform, this);
     ComponentAccess::SetCloner(*transform, &detail::CloneComponentAs<Transform>);
+    ComponentAccess::SetKind(*transform, detail::KindOf<Transform>());
     components_.push_back(std::move(transform));
 }
 
@@ -44,7 +45,8 @@ Ref<GameObject> GameObject::CreateTemplate(std::string name) {
 }
 
 Component& GameObject::Attach(std::unique_ptr<Component> component,
-                              detail::ComponentCloner cloner, int executionOrder) {
+                              detail::ComponentCloner cloner, int executionOrder,
+                              const detail::ComponentKind& kind) {
     if (IsDestroyed()) {
         throw UsageError("AddComponent: the object '" + name() + "' is destroyed");
     }
@@ -52,10 +54,15 @@ Component& GameObject::Attach(std::unique_ptr<Component> component,
     ComponentAccess::SetOwner(result, this);
     ComponentAccess::SetCloner(result, cloner);
     ComponentAccess::SetOrder(result, executionOrder);
+    ComponentAccess::SetKind(result, kind);
     components_.push_back(std::move(component));
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&result)) {
-        detail::RegisterBehaviour(*behaviour);
-        detail::RefreshBehaviour(*behaviour);
+    if (kind.isBehaviour()) {
+        auto& behaviour = static_cast<Behaviour&>(result);
+        if ((kind.hooks() & detail::ContactHooks) != 0) {
+            contactListeners_.push_back(&behaviour);
+        }
+        detail::RegisterBehaviour(behaviour);
+        detail::RefreshBehaviour(behaviour);
     }
     return result;
 }
@@ -70,6 +77,9 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     for (auto& child : replacement->children_) {
         child->transform_->parent_ = replacement.get();
     }
+    // The children's world poses were read through the old transform.
+    replacement->ForgetWorldPose();
+    replacement->LayoutChanged();
     ComponentAccess::SetOwner(*replacement, this);
     transform_ = replacement.get();
     components_.front() = std::move(replacement);
@@ -90,16 +100,17 @@ void GameObject::SetActive(bool value) {
         return;
     }
     activeSelf_ = value;
+    RefreshActiveInHierarchy();
     detail::RefreshTree(*this);
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t != nullptr; t = t->parent()) {
-        if (!t->gameObject().activeSelf_) {
-            return false;
-        }
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = transform_->parent();
+    activeInHierarchy_ =
+        activeSelf_ && (parent == nullptr || parent->gameObject().activeInHierarchy_);
+    for (const auto& child : transform_->children_) {
+        child->RefreshActiveInHierarchy();
     }
-    return true;
 }
 
 void GameObject::SetLayer(int layer) {
@@ -108,6 +119,7 @@ void GameObject::SetLayer(int layer) {
                          std::to_string(layer));
     }
     layer_ = layer;
+    transform_->LayoutChanged();
 }
 
 void DestroyImmediate(Object* asset) {

@@ -12,9 +12,11 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
 #include "engine/core/UsageError.h"
+#include "engine/core/detail/ComponentKind.h"
 
 namespace engine {
 
+class Behaviour;
 class Scene;
 class Transform;
 
@@ -61,7 +63,7 @@ public:
     // State
     void SetActive(bool value);
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
@@ -76,15 +78,24 @@ private:
     friend class Transform;
 
     Component& Attach(std::unique_ptr<Component> component, detail::ComponentCloner cloner,
-                      int executionOrder);
+                      int executionOrder, const detail::ComponentKind& kind);
+    // Whether a component of this object is a T, asked of its kind.
+    template <class T>
+    static T* As(Component& component);
     void ReplaceTransform(std::unique_ptr<Transform> replacement);
+    // Works out activeInHierarchy again for this object and everything below it.
+    void RefreshActiveInHierarchy();
 
     std::vector<std::unique_ptr<Component>> components_;
+    // The behaviours here that implement a contact hook, in component order; kept in step with
+    // components_ so that contact delivery needs no search.
+    std::vector<Behaviour*> contactListeners_;
     Transform* transform_ = nullptr;  // owned in components_
     Scene* scene_ = nullptr;          // null for templates
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;  // kept in step with the flags above on every change
     bool isTemplate_ = false;
 };
 

@@ -15,11 +15,24 @@ T& GameObject::AddComponent(Args&&... args) {
         T& result = *replacement;
         ReplaceTransform(std::move(replacement));
         components_.front()->cloner_ = &detail::CloneComponentAs<T>;
+        components_.front()->kind_ = &detail::KindOf<T>();
         return result;
     } else {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         return static_cast<T&>(Attach(std::move(component), &detail::CloneComponentAs<T>,
-                                      ExecutionOrder<T>::value));
+                                      ExecutionOrder<T>::value, detail::KindOf<T>()));
+    }
+}
+
+template <class T>
+T* GameObject::As(Component& component) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return &component;
+    } else if constexpr (std::is_base_of_v<Component, T>) {
+        return component.kind_->Is<T>(component) ? static_cast<T*>(&component) : nullptr;
+    } else {
+        // An interface: the kind says whether the sideways cast can succeed at all.
+        return component.kind_->Is<T>(component) ? dynamic_cast<T*>(&component) : nullptr;
     }
 }
 
@@ -29,7 +42,7 @@ T* GameObject::GetComponent() const {
         if (component->IsDestroyed()) {
             continue;
         }
-        if (auto* typed = dynamic_cast<T*>(component.get())) {
+        if (T* typed = As<T>(*component)) {
             return typed;
         }
     }
@@ -43,7 +56,7 @@ std::vector<T*> GameObject::GetComponents() const {
         if (component->IsDestroyed()) {
             continue;
         }
-        if (auto* typed = dynamic_cast<T*>(component.get())) {
+        if (T* typed = As<T>(*component)) {
             result.push_back(typed);
         }
     }

@@ -18,7 +18,7 @@ struct CloneContext {
     std::unordered_set<InstanceId*> slots;              // Refs made during the copy
 };
 
-CloneContext* g_clone = nullptr;  // set only while a clone is being made
+CloneContext* g_clone = nullptr;  // set only while a clone is being made; g_cloning with it
 
 std::unique_ptr<GameObject> CopyTree(const GameObject& original, CloneContext& context,
                                      std::vector<Component*>& made) {
@@ -66,8 +66,14 @@ std::unique_ptr<GameObject> CloneTree(const GameObject& original) {
     {
         // Cleared on every way out, a throwing copy constructor included.
         struct CloneScope {
-            explicit CloneScope(CloneContext& context) { g_clone = &context; }
-            ~CloneScope() { g_clone = nullptr; }
+            explicit CloneScope(CloneContext& context) {
+                g_clone = &context;
+                detail::g_cloning = true;
+            }
+            ~CloneScope() {
+                g_clone = nullptr;
+                detail::g_cloning = false;
+            }
         };
         detail::WakeBatch batch;
         const CloneScope scope(context);
@@ -106,7 +112,7 @@ GameObject& Place(std::unique_ptr<GameObject> copy, Transform* parent, Scene* sc
 
 namespace detail {
 
-bool IsCloning() { return g_clone != nullptr; }
+bool g_cloning = false;
 
 void NoteCopiedRef(InstanceId* slot) {
     if (g_clone != nullptr) {

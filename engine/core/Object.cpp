@@ -1,26 +1,43 @@
 #include "engine/core/Object.h"
 
-#include <unordered_map>
 #include <utility>
 
 namespace engine {
+
+namespace detail {
+// Constant-initialised, so it is there before any object and outlives every other static.
+constinit ObjectTable g_objects;
+}  // namespace detail
+
 namespace {
 
-struct Registry {
-    std::unordered_map<InstanceId, Object*> objects;
-    InstanceId nextId = 1;
-};
-
-Registry& TheRegistry() {
-    static Registry registry;
-    return registry;
-}
+using detail::ObjectTable;
 
 InstanceId Register(Object* object) {
-    Registry& registry = TheRegistry();
-    const InstanceId id = registry.nextId++;
-    registry.objects.emplace(id, object);
+    ObjectTable& table = detail::g_objects;
+    const InstanceId id = table.nextId++;
+    const std::size_t index = static_cast<std::size_t>(id >> ObjectTable::PageBits);
+    if (index >= table.pages.size()) {
+        table.pages.resize(index + 1);
+    }
+    std::unique_ptr<ObjectTable::Page>& page = table.pages[index];
+    if (page == nullptr) {
+        page = std::make_unique<ObjectTable::Page>();
+    }
+    page->slots[id & ObjectTable::SlotMask] = object;
+    ++page->live;
     return id;
+}
+
+void Unregister(InstanceId id) {
+    ObjectTable& table = detail::g_objects;
+    const InstanceId index = id >> ObjectTable::PageBits;
+    std::unique_ptr<ObjectTable::Page>& page = table.pages[static_cast<std::size_t>(index)];
+    page->slots[id & ObjectTable::SlotMask] = nullptr;
+    const bool allHandedOut = (index + 1) << ObjectTable::PageBits <= table.nextId;
+    if (--page->live == 0 && allHandedOut) {
+        page.reset();
+    }
 }
 
 }  // namespace
@@ -31,23 +48,8 @@ Object::Object(std::string name) : name_(std::move(name)), id_(Register(this)) {
 
 Object::Object(const Object& other) : name_(other.name_), id_(Register(this)) {}
 
-Object::~Object() { TheRegistry().objects.erase(id_); }
-
-namespace detail {
-
-Object* LookupAny(InstanceId id) {
-    if (id == 0) {
-        return nullptr;
-    }
-    const auto& objects = TheRegistry().objects;
-    const auto it = objects.find(id);
-    return it == objects.end() ? nullptr : it->second;
+Object::~Object() {
+    Unregister(id_);
 }
 
-Object* LookupLive(InstanceId id) {
-    Object* object = LookupAny(id);
-    return (object != nullptr && !object->IsDestroyed()) ? object : nullptr;
-}
-
-}  // namespace detail
 }  // namespace engine

@@ -17,7 +17,11 @@ namespace detail {
 // constructor fills hold plain instance ids.
 void NoteCopiedRef(InstanceId* slot);
 void ForgetCopiedRef(InstanceId* slot);
-bool IsCloning();
+// Read on every Ref copy, so kept as a plain flag.
+extern bool g_cloning;
+inline bool IsCloning() {
+    return g_cloning;
+}
 }  // namespace detail
 
 /// Weak, checked handle: reads as null once its object is destroyed, never dangles.

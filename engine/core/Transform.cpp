@@ -124,6 +124,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
         detail::AdoptTemplate(std::move(owned));
     }
 
+    go.RefreshActiveInHierarchy();
     if (keepWorldPose) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
@@ -131,6 +132,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
         SetLocalScale(DivideSafe(worldScale, parentScale));
     }
     PoseChanged();
+    LayoutChanged();
     OnParentChanged();
     detail::RefreshTree(go);
 }
@@ -153,6 +155,7 @@ void Transform::SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaterni
 void Transform::SetLocalScale(Vector3 value) {
     localScale_ = value;
     PoseChanged();
+    LayoutChanged();
 }
 
 Vector3 Transform::position() const {
@@ -164,7 +167,11 @@ void Transform::SetPosition(Vector3 value) {
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
+    if (!hasWorldRotation_) {
+        worldRotation_ = parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
+        hasWorldRotation_ = true;
+    }
+    return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion value) {
@@ -184,11 +191,21 @@ Vector3 Transform::up() const { return rotation() * Vector3::up(); }
 Vector3 Transform::right() const { return rotation() * Vector3::right(); }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
+    if (!hasWorldMatrix_) {
+        const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        worldMatrix_ = parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
+        hasWorldMatrix_ = true;
+    }
+    return worldMatrix_;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    if (!hasInverseWorldMatrix_) {
+        inverseWorldMatrix_ = localToWorldMatrix().inverse();
+        hasInverseWorldMatrix_ = true;
+    }
+    return inverseWorldMatrix_;
+}
 
 Vector3 Transform::TransformPoint(Vector3 point) const {
     return localToWorldMatrix().MultiplyPoint3x4(point);
@@ -231,9 +248,42 @@ void Transform::ResetLocal() {
     localRotation_ = Quaternion::identity();
     localScale_ = Vector3::one();
     PoseChanged();
+    LayoutChanged();
     OnLocalPoseChanged();
 }
 
-void Transform::PoseChanged() { ++poseStamp_; }
+namespace {
+std::uint64_t& LatestStamp() {
+    static std::uint64_t latest = 0;
+    return latest;
+}
+}  // namespace
+
+namespace detail {
+std::uint64_t TransformStampNow() {
+    return LatestStamp();
+}
+}  // namespace detail
+
+void Transform::PoseChanged() {
+    poseStamp_ = ++LatestStamp();
+    ForgetWorldPose();
+}
+
+void Transform::LayoutChanged() {
+    layoutStamp_ = ++LatestStamp();
+}
+
+void Transform::ForgetWorldPose() {
+    hasWorldMatrix_ = false;
+    hasInverseWorldMatrix_ = false;
+    hasWorldRotation_ = false;
+    for (const auto& child : children_) {
+        Transform& below = child->transform();
+        if (below.hasWorldMatrix_ || below.hasWorldRotation_) {
+            below.ForgetWorldPose();
+        }
+    }
+}
 
 }  // namespace engine

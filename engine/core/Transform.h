@@ -74,6 +74,9 @@ public:
 
     // Bumped on every write to this transform's own pose or parent; physics compares it.
     std::uint64_t poseStamp() const { return poseStamp_; }
+    // Bumped when this transform's parent, scale, object's layer or scene change. Stamps of all
+    // transforms come from one rising count, so a stamp above a moment means "changed since".
+    std::uint64_t layoutStamp() const { return layoutStamp_; }
 
 protected:
     // For subtypes that mirror the local position (rect transforms).
@@ -86,6 +89,9 @@ private:
     friend struct ComponentAccess;
 
     void PoseChanged();
+    void LayoutChanged();
+    // Drops the cached world pose of this transform and of everything below it.
+    void ForgetWorldPose();
 
     std::vector<std::unique_ptr<GameObject>> children_;
     Transform* parent_ = nullptr;  // the parent owns this transform's object
@@ -93,6 +99,21 @@ private:
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_ = Vector3::one();
     std::uint64_t poseStamp_ = 0;
+    std::uint64_t layoutStamp_ = 0;
+    // A cache of the world pose, made on first read and kept until this transform or one above
+    // it changes; computed exactly as the uncached chain would be. Below a transform without a
+    // cached matrix and rotation, no transform has either.
+    mutable Matrix4x4 worldMatrix_;
+    mutable Matrix4x4 inverseWorldMatrix_;
+    mutable Quaternion worldRotation_;
+    mutable bool hasWorldMatrix_ = false;
+    mutable bool hasInverseWorldMatrix_ = false;
+    mutable bool hasWorldRotation_ = false;
 };
+
+namespace detail {
+// The latest transform stamp handed out: a stamp above it is a later change.
+std::uint64_t TransformStampNow();
+}  // namespace detail
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/detail/Lifecycle.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <typeinfo>
 #include <utility>
@@ -15,6 +16,20 @@ namespace {
 
 using OrderKey = std::pair<int, std::uint64_t>;
 
+using detail::Hook;
+
+constexpr std::array<Hook, 3> UpdateHooks = {Hook::FixedUpdate, Hook::Update, Hook::LateUpdate};
+constexpr std::size_t UpdateHookCount = UpdateHooks.size();
+
+std::size_t UpdateHookIndex(Hook hook) {
+    for (std::size_t i = 0; i < UpdateHookCount; ++i) {
+        if (UpdateHooks[i] == hook) {
+            return i;
+        }
+    }
+    throw UsageError("BehavioursInOrder: not an update hook");
+}
+
 // A delay falls due this much early (relative, at least 1 us), so that 0.1 s made of five 0.02 s
 // frames counts as 0.1 s despite float rounding of the delay and the frame deltas.
 constexpr double DelaySlack = 1e-6;
@@ -27,6 +42,8 @@ struct DelayedDestroy {
 struct LifecycleState {
     int wakeBatchDepth = 0;
     std::map<OrderKey, Behaviour*> behaviours;  // entries leave in ~Behaviour
+    // The same, for each update hook: only the behaviours that implement it.
+    std::array<std::map<OrderKey, Behaviour*>, UpdateHookCount> updaters;
     std::vector<Ref<Behaviour>> startQueue;
     std::vector<InstanceId> pendingTeardown;  // marked destroyed, freed at the end of the frame
     std::vector<DelayedDestroy> delayed;
@@ -44,7 +61,7 @@ OrderKey KeyOf(const Behaviour& b) { return {b.executionOrder(), b.creationIndex
 template <class Fn>
 void ForEachBehaviour(GameObject& go, Fn&& fn) {
     for (auto& component : ComponentAccess::Components(go)) {
-        if (auto* b = dynamic_cast<Behaviour*>(component.get())) {
+        if (Behaviour* b = ComponentAccess::AsBehaviour(*component)) {
             fn(*b);
         }
     }
@@ -64,7 +81,7 @@ void MarkTree(GameObject& go) {
         for (auto& component : ComponentAccess::Components(node)) {
             if (!component->IsDestroyed()) {
                 ComponentAccess::MarkDestroyed(*component);
-                if (auto* b = dynamic_cast<Behaviour*>(component.get())) {
+                if (Behaviour* b = ComponentAccess::AsBehaviour(*component)) {
                     detail::NotifyHostEnded(*b);
                 }
             }
@@ -92,7 +109,8 @@ void TeardownObject(GameObject& go) {
     });
     for (const bool disablePass : {true, false}) {
         for (const InstanceId id : behaviours) {
-            if (auto* b = dynamic_cast<Behaviour*>(detail::LookupAny(id))) {
+            // Ids are never reused: a hit is still the behaviour the id was taken from.
+            if (auto* b = static_cast<Behaviour*>(detail::LookupAny(id))) {
                 TeardownHooks(*b, disablePass);
             }
         }
@@ -102,9 +120,10 @@ void TeardownObject(GameObject& go) {
 }
 
 void TeardownComponent(Component& component) {
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+    if (Behaviour* b = ComponentAccess::AsBehaviour(component)) {
         TeardownHooks(*b, true);
         TeardownHooks(*b, false);
+        ComponentAccess::ForgetListener(component.gameObject(), *b);
     }
     auto& list = ComponentAccess::Components(component.gameObject());
     const auto it = std::find_if(list.begin(), list.end(),
@@ -121,6 +140,7 @@ void ComponentAccess::MarkDestroyed(Object& o) { o.destroyed_ = true; }
 
 void ComponentAccess::SetScene(GameObject& go, Scene* scene) {
     ForEachInTree(go, [scene](GameObject& node) { node.scene_ = scene; });
+    go.transform().LayoutChanged();  // the whole tree lies below it
 }
 
 void ComponentAccess::SetTemplate(GameObject& go, bool isTemplate) {
@@ -223,19 +243,44 @@ void RefreshTree(GameObject& root) {
     }
 }
 
-void RegisterBehaviour(Behaviour& behaviour) { State().behaviours[KeyOf(behaviour)] = &behaviour; }
+void RegisterBehaviour(Behaviour& behaviour) {
+    LifecycleState& state = State();
+    const OrderKey key = KeyOf(behaviour);
+    state.behaviours[key] = &behaviour;
+    const ComponentKind& kind = ComponentAccess::Kind(behaviour);
+    for (std::size_t i = 0; i < UpdateHookCount; ++i) {
+        if (kind.Implements(UpdateHooks[i])) {
+            state.updaters[i][key] = &behaviour;
+        }
+    }
+}
 
-void UnregisterBehaviour(Behaviour& behaviour) { State().behaviours.erase(KeyOf(behaviour)); }
+void UnregisterBehaviour(Behaviour& behaviour) {
+    LifecycleState& state = State();
+    const OrderKey key = KeyOf(behaviour);
+    state.behaviours.erase(key);
+    for (auto& updaters : state.updaters) {
+        updaters.erase(key);
+    }
+}
 
-std::vector<Ref<Behaviour>> BehavioursInOrder() {
+namespace {
+std::vector<Ref<Behaviour>> LiveInOrder(const std::map<OrderKey, Behaviour*>& behaviours) {
     std::vector<Ref<Behaviour>> result;
-    result.reserve(State().behaviours.size());
-    for (const auto& [key, behaviour] : State().behaviours) {
+    result.reserve(behaviours.size());
+    for (const auto& [key, behaviour] : behaviours) {
         if (!behaviour->IsDestroyed()) {
             result.emplace_back(*behaviour);
         }
     }
     return result;
+}
+}  // namespace
+
+std::vector<Ref<Behaviour>> BehavioursInOrder() { return LiveInOrder(State().behaviours); }
+
+std::vector<Ref<Behaviour>> BehavioursInOrder(Hook hook) {
+    return LiveInOrder(State().updaters[UpdateHookIndex(hook)]);
 }
 
 void RunStartPass() {
@@ -354,7 +399,8 @@ void ComponentAccess::InstallTransform(GameObject& go, std::unique_ptr<Component
 void ComponentAccess::AttachClone(GameObject& go, std::unique_ptr<Component> component) {
     const detail::ComponentCloner cloner = component->cloner_;
     const int order = component->executionOrder_;
-    go.Attach(std::move(component), cloner, order);
+    const detail::ComponentKind& kind = *component->kind_;
+    go.Attach(std::move(component), cloner, order, kind);
 }
 
 }  // namespace engine

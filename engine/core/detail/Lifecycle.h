@@ -20,6 +20,14 @@ struct ComponentAccess {
     static detail::ComponentCloner Cloner(const Component& c) { return c.cloner_; }
     static void SetCloner(Component& c, detail::ComponentCloner cloner) { c.cloner_ = cloner; }
     static void SetOrder(Component& c, int order) { c.executionOrder_ = order; }
+    static const detail::ComponentKind& Kind(const Component& c) { return *c.kind_; }
+    static void SetKind(Component& c, const detail::ComponentKind& kind) { c.kind_ = &kind; }
+    static const std::vector<Behaviour*>& ContactListeners(const GameObject& go) {
+        return go.contactListeners_;
+    }
+    static void ForgetListener(GameObject& go, const Behaviour& b) {
+        std::erase(go.contactListeners_, &b);
+    }
     static void MarkDestroyed(Object& o);
     static std::vector<std::unique_ptr<Component>>& Components(GameObject& go) {
         return go.components_;
@@ -31,13 +39,22 @@ struct ComponentAccess {
     static void SetTemplate(GameObject& go, bool isTemplate);
     static void InstallTransform(GameObject& go, std::unique_ptr<Component> transform);
     static void AttachClone(GameObject& go, std::unique_ptr<Component> component);
-    static void SetParentPointer(Transform& t, Transform* parent) { t.parent_ = parent; }
+    static void SetParentPointer(Transform& t, Transform* parent) {
+        t.parent_ = parent;
+        t.ForgetWorldPose();
+        t.LayoutChanged();
+        t.gameObject().RefreshActiveInHierarchy();
+    }
     static void NotifyParentChanged(Transform& t) { t.OnParentChanged(); }
     static bool& Awoken(Behaviour& b) { return b.awoken_; }
     static bool& EnableDelivered(Behaviour& b) { return b.enableDelivered_; }
     static bool& Started(Behaviour& b) { return b.started_; }
     static bool& StartQueued(Behaviour& b) { return b.startQueued_; }
     static bool EnabledFlag(const Behaviour& b) { return b.enabled_; }
+    // The behaviour a component is, if it is one, told by its kind.
+    static Behaviour* AsBehaviour(Component& c) {
+        return c.kind_->isBehaviour() ? static_cast<Behaviour*>(&c) : nullptr;
+    }
 };
 
 namespace detail {
@@ -66,6 +83,8 @@ void InvokeHook(Behaviour& behaviour, const char* hook, const std::function<void
 void RegisterBehaviour(Behaviour& behaviour);
 void UnregisterBehaviour(Behaviour& behaviour);
 std::vector<Ref<Behaviour>> BehavioursInOrder();
+// Only those that implement an update hook (FixedUpdate, Update or LateUpdate).
+std::vector<Ref<Behaviour>> BehavioursInOrder(Hook hook);
 
 void RunStartPass();
 

@@ -77,6 +77,7 @@ struct ColliderRecord {
     Vector3 lastPosition;                             // static colliders: the pose Bullet has
     Quaternion lastRotation;
     bool warnedConcave = false;
+    std::uint64_t syncedAt = 0;  // the transform stamp when the structure pass last looked
 };
 
 struct BodyRecord {
@@ -94,6 +95,7 @@ struct BodyRecord {
     int depth = 0;                  // in the hierarchy; parents write their pose first
     std::uint64_t buildSerial = 0;  // bumped by every rebuild; joints rebuild with it
     Vector3 centerOfMass;           // in the body's frame
+    std::uint64_t syncedAt = 0;     // the transform stamp when the structure pass last looked
 
     // Settings the Bullet body was built with.
     bool kinematic = false;

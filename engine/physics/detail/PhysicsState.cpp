@@ -51,8 +51,16 @@ void ResetPhysics() {
     state.joints.clear();
     state.colliders.clear();
     state.bodies.clear();
+    // A world whose events are being delivered goes once that delivery is over.
+    std::vector<std::unique_ptr<PhysicsWorld>> busy = std::move(state.releasedWorlds);
+    for (auto& [id, world] : state.worlds) {
+        if (world->dispatching > 0) {
+            busy.push_back(std::move(world));
+        }
+    }
     state.worlds.clear();
     state = PhysicsState{};
+    state.releasedWorlds = std::move(busy);
 }
 
 }  // namespace
@@ -124,8 +132,22 @@ void ReleaseWorld(std::uint64_t id) {
             body->needsRebuild = true;
         }
     }
-    state.worlds.erase(id);
+    const auto it = state.worlds.find(id);
+    if (world->dispatching > 0) {
+        state.releasedWorlds.push_back(std::move(it->second));
+    }
+    state.worlds.erase(it);
     state.structureDirty = true;
+}
+
+void ForgetIfReleased(PhysicsWorld& world) {
+    PhysicsState& state = State();
+    if (world.dispatching > 0) {
+        return;
+    }
+    std::erase_if(state.releasedWorlds, [&](const std::unique_ptr<PhysicsWorld>& released) {
+        return released.get() == &world;
+    });
 }
 
 PhysicsWorld* WorldForScene(Scene* scene) {

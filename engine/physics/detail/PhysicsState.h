@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/physics/detail/PhysicsRecords.h"
 #include "engine/physics/detail/PhysicsWorld.h"
@@ -37,6 +38,8 @@ struct PhysicsState {
     std::uint64_t nextGeneration = 1;
     std::uint64_t nextMeshSerial = 1;
     std::map<std::uint64_t, std::unique_ptr<PhysicsWorld>> worlds;
+    // Worlds released while their events were being delivered; freed once that is over.
+    std::vector<std::unique_ptr<PhysicsWorld>> releasedWorlds;
     // Keyed by component creation index, so walks go in creation order.
     std::map<std::uint64_t, std::unique_ptr<ColliderRecord>> colliders;
     std::map<std::uint64_t, std::unique_ptr<BodyRecord>> bodies;
@@ -94,8 +97,11 @@ float HingeVelocityDegrees(const JointRecord& record);
 // Stepping (PhysicsStep.cpp): one Bullet step of exactly dt, poses written back, pairs found.
 void StepWorld(PhysicsWorld& world, float dt);
 
-// Contacts (PhysicsContacts.cpp).
+// Contact pairs (PhysicsPairs.cpp): found after a step, delivered to the hooks later.
 void CollectPairs(PhysicsWorld& world);
 void DispatchEvents(PhysicsWorld& world);
+// Frees a world released during its own delivery, once no delivery is under way; the world must
+// not be used after.
+void ForgetIfReleased(PhysicsWorld& world);
 
 }  // namespace engine::detail

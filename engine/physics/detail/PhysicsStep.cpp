@@ -76,6 +76,8 @@ void PrepareBody(BodyRecord& record, float dt, const Vector3& gravity) {
     record.velocityBeforeStep = FromBullet(body.getLinearVelocity());
 }
 
+// Bullet updates every object's bounds again in its step, but the broadphase keeps track of the
+// updates it is given: these stay, in this order, so that a step replays exactly.
 void PlaceTriggers(PhysicsWorld& world) {
     for (auto& [order, record] : State().colliders) {
         if (record->object && record->body != nullptr && record->world == &world &&

@@ -9,6 +9,7 @@
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/ShapeBuilder.h"
 #include "engine/physics/detail/ShapeGeometry.h"
+#include "engine/physics/detail/StructureWatch.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -497,11 +498,19 @@ void RemoveBodyFromWorld(BodyRecord& record) {
 
 void SyncStructure() {
     PhysicsState& state = State();
+    const bool everything = state.structureDirty;
+    const std::uint64_t now = TransformStampNow();
     for (auto& [order, body] : state.bodies) {
-        SyncBody(*body);
+        if (everything || BodyMayHaveChanged(*body)) {
+            SyncBody(*body);
+            body->syncedAt = now;
+        }
     }
     for (auto& [order, collider] : state.colliders) {
-        SyncCollider(*collider);
+        if (everything || ColliderMayHaveChanged(*collider)) {
+            SyncCollider(*collider);
+            collider->syncedAt = now;
+        }
     }
     for (auto& [order, body] : state.bodies) {
         if (body->world != nullptr && (body->needsRebuild || !body->inWorld)) {

@@ -2,8 +2,8 @@
 
 #include <compare>
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -20,6 +20,10 @@ class Rigidbody;
 namespace engine::detail {
 
 struct ColliderRecord;
+struct ObjectOwner;
+
+// The two owners' creation indices, then the first contact's shape indices, the older first.
+using ManifoldKey = std::tuple<std::uint64_t, std::uint64_t, int, int>;
 
 /// Two colliders by creation index, the older first.
 struct PairKey {
@@ -37,6 +41,7 @@ struct PairContact {
 
 /// Two colliders touching (or overlapping, with a trigger) after a step.
 struct PairState {
+    PairKey key;
     Ref<Collider> first;
     Ref<Collider> second;
     Ref<Rigidbody> firstBody;
@@ -48,14 +53,35 @@ struct PairState {
     bool trigger = false;
     Vector3 firstVelocity;  // before the step
     Vector3 secondVelocity;
+    std::size_t firstContact = 0;  // the pair's points in its table's contacts
+    std::size_t contactCount = 0;
+};
+
+/// The pairs touching after one step, in key order, with their contact points. Kept while the
+/// next step compares with it and while events that read it wait for delivery; then its memory
+/// serves a later step.
+struct PairTable {
+    std::vector<PairState> pairs;
     std::vector<PairContact> contacts;
+    int readers = 0;  // undelivered events that point into it
+};
+
+/// One contact point (solid pairs) or overlap (triggers) found after a step.
+struct PairTouch {
+    PairKey key;
+    ColliderRecord* first = nullptr;
+    ColliderRecord* second = nullptr;
+    bool trigger = false;
+    bool hasContact = false;
+    PairContact contact;
 };
 
 enum class PairPhase { Exit, Enter, Stay };
 
 struct PairEvent {
     PairPhase phase = PairPhase::Stay;
-    PairState pair;
+    PairTable* table = nullptr;
+    std::size_t index = 0;  // into the table's pairs
 };
 
 /// One Bullet dynamics world with our pair filter, and the contact pairs of its last step.
@@ -70,11 +96,19 @@ public:
     btDiscreteDynamicsWorld& dynamics() { return *world_; }
     btCollisionDispatcher& dispatcher() { return *dispatcher_; }
 
-    // Pairs touching after the last step, and the events that step produced, not yet delivered.
-    std::map<PairKey, PairState> touching;
+    // The pairs of earlier steps: the last one's (touching after it) at the back, before it
+    // those that undelivered events still read. Spares keep their memory for later steps.
+    std::vector<std::unique_ptr<PairTable>> pairTables;
+    std::vector<std::unique_ptr<PairTable>> spareTables;
+    // Events the steps produced, not yet delivered, and how many deliveries are under way.
     std::vector<PairEvent> pending;
+    int dispatching = 0;
     // Trigger overlaps the narrow phase found this step; Bullet must not solve them.
     std::vector<std::pair<ColliderRecord*, ColliderRecord*>> triggerTouches;
+    // Scratch of the manifold sort and of the pair collection, kept to reuse their memory.
+    std::vector<std::pair<ManifoldKey, btPersistentManifold*>> keyedManifolds;
+    std::vector<PairTouch> touches;
+    std::vector<bool> stayFlags;
 
 private:
     std::uint64_t id_;
@@ -92,5 +126,8 @@ private:
 void PrepareManifolds(PhysicsWorld& world);
 // Whether two collision objects may touch at all.
 bool ObjectsMayTouch(const btCollisionObject& a, const btCollisionObject& b);
+// What a Bullet object stands for, and the collider a contact point of it belongs to.
+const ObjectOwner* OwnerOf(const btCollisionObject* object);
+ColliderRecord* ColliderOf(const ObjectOwner* owner, int childIndex);
 
 }  // namespace engine::detail

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/core/UsageError.h"
 #include "engine/scene/Scenes.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,26 @@ public:
 
 /// A behaviour for lookups that skip disabled behaviours.
 class Toggle : public Behaviour {};
+
+/// An interface a component carries beside its base, as event handlers do.
+class Tappable {
+public:
+    virtual ~Tappable() = default;
+    virtual std::string Tap() const = 0;
+};
+
+/// A label that can be tapped: the interface sits after the component base.
+class TappableLabel : public Label, public Tappable {
+public:
+    using Label::Label;
+    std::string Tap() const override { return "label " + text; }
+};
+
+/// A behaviour that can be tapped.
+class TappableToggle : public Toggle, public Tappable {
+public:
+    std::string Tap() const override { return "toggle"; }
+};
 
 /// A transform subtype, as a rect transform is.
 class WideTransform : public Transform {};
@@ -169,6 +191,70 @@ TEST_F(GameObjectTest, ReparentingChangesActivityInTheHierarchyInsideTheCall) {
     EXPECT_FALSE(go->activeInHierarchy());
 }
 
+// activeInHierarchy is kept per object; every change above an object must show in it.
+TEST_F(GameObjectTest, ActiveInHierarchyFollowsEveryChangeAbove) {
+    struct Case {
+        const char* name;
+        std::function<GameObject&(GameObject& root, GameObject& leaf)> change;  // the object to ask
+        bool expected;
+    };
+    const Case cases[] = {
+        {"root deactivated",
+         [](GameObject& root, GameObject& leaf) -> GameObject& {
+             root.SetActive(false);
+             return leaf;
+         },
+         false},
+        {"root deactivated and activated again",
+         [](GameObject& root, GameObject& leaf) -> GameObject& {
+             root.SetActive(false);
+             root.SetActive(true);
+             return leaf;
+         },
+         true},
+        {"moved under an inactive object",
+         [](GameObject&, GameObject& leaf) -> GameObject& {
+             const Ref<GameObject> off = GameObject::Create("off");
+             off->SetActive(false);
+             leaf.transform().SetParent(&off->transform());
+             return leaf;
+         },
+         false},
+        {"moved out from under an inactive root",
+         [](GameObject& root, GameObject& leaf) -> GameObject& {
+             root.SetActive(false);
+             leaf.transform().SetParent(nullptr);
+             return leaf;
+         },
+         true},
+        {"copied under an inactive object",
+         [](GameObject& root, GameObject&) -> GameObject& {
+             const Ref<GameObject> off = GameObject::Create("off");
+             off->SetActive(false);
+             return Instantiate(root, &off->transform())
+                 ->transform()
+                 .GetChild(0)
+                 ->GetChild(0)
+                 ->gameObject();
+         },
+         false},
+        {"copy of a tree with an inactive middle",
+         [](GameObject& root, GameObject& leaf) -> GameObject& {
+             leaf.transform().parent()->gameObject().SetActive(false);
+             return Instantiate(root)->transform().GetChild(0)->GetChild(0)->gameObject();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Ref<GameObject> root = GameObject::Create("root");
+        const Ref<GameObject> middle = CreateChild("middle", *root);
+        const Ref<GameObject> leaf = CreateChild("leaf", *middle);
+        ASSERT_TRUE(leaf->activeInHierarchy());
+        EXPECT_EQ(c.change(*root, *leaf).activeInHierarchy(), c.expected);
+    }
+}
+
 TEST_F(GameObjectTest, GetComponentTakesAnEarlierSubtypeBeforeALaterExactType) {
     const Ref<GameObject> go = GameObject::Create("labels");
     FancyLabel& fancy = go->AddComponent<FancyLabel>("fancy");
@@ -179,6 +265,31 @@ TEST_F(GameObjectTest, GetComponentTakesAnEarlierSubtypeBeforeALaterExactType) {
     EXPECT_EQ(go->GetComponents<Label>(), (std::vector<Label*>{&fancy, &plain}));
     EXPECT_EQ(fancy.GetComponent<Transform>(), &go->transform());
     EXPECT_EQ(plain.GetComponents<Label>(), (std::vector<Label*>{&fancy, &plain}));
+}
+
+// Each exact type answers "is it a T" for itself; an interface comes back as its own part.
+TEST_F(GameObjectTest, GetComponentFindsInterfacesAndTellsTypesApart) {
+    const Ref<GameObject> go = GameObject::Create("mixed");
+    go->AddComponent<Label>("plain");
+    go->AddComponent<TappableLabel>("tappable");
+    go->AddComponent<TappableToggle>();
+    EXPECT_EQ(TextOf(go->GetComponent<Label>()), "plain");
+    EXPECT_EQ(go->GetComponent<FancyLabel>(), nullptr);
+    const Tappable* first = go->GetComponent<Tappable>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Tap(), "label tappable");
+    std::vector<std::string> taps;
+    for (const Tappable* tappable : go->GetComponents<Tappable>()) {
+        taps.push_back(tappable->Tap());
+    }
+    EXPECT_EQ(taps, (std::vector<std::string>{"label tappable", "toggle"}));
+    EXPECT_EQ(go->GetComponents<Behaviour>().size(), 1u);
+    EXPECT_EQ(go->GetComponents<Component>().size(), 4u);  // the transform first
+
+    const Ref<GameObject> other = GameObject::Create("plain only");
+    other->AddComponent<FancyLabel>("fancy");
+    EXPECT_EQ(other->GetComponent<Tappable>(), nullptr);
+    EXPECT_EQ(TextOf(other->GetComponent<FancyLabel>()), "fancy");
 }
 
 TEST_F(GameObjectTest, GetComponentsLooksAtThisObjectOnly) {

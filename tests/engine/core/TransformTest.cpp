@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ namespace engine {
 namespace {
 
 using test::Near;
+
+/// A transform subtype, as a rect transform is.
+class WideTransform : public Transform {};
 
 class TransformTest : public test::EngineFixture {
 protected:
@@ -245,6 +249,74 @@ TEST_F(TransformTest, PoseStampBumpsOnWritesOnly) {
     EXPECT_GT(afterMove, start);
     t.SetParent(&parent);
     EXPECT_GT(t.poseStamp(), afterMove);
+}
+
+// World poses are kept between reads; every change above a transform must show in its next read.
+TEST_F(TransformTest, KeptWorldPoseFollowsEveryChangeAbove) {
+    struct Chain {
+        Transform* root;
+        Transform* middle;
+        Transform* leaf;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Chain&)> change;
+    };
+    const Case cases[] = {
+        {"root moved",
+         [](Chain& c) {
+             c.root->SetLocalPosition({-3.0f, 1.0f, 2.0f});
+         }},
+        {"root turned",
+         [](Chain& c) { c.root->SetLocalRotation(Quaternion::Euler(10.0f, 20.0f, 30.0f)); }},
+        {"root scaled",
+         [](Chain& c) {
+             c.root->SetLocalScale({1.0f, 3.0f, 0.5f});
+         }},
+        {"root reset", [](Chain& c) { c.root->ResetLocal(); }},
+        {"middle under another parent",
+         [](Chain& c) {
+             Transform& other = GameObject::Create("other")->transform();
+             other.SetPosition({0.0f, 7.0f, 0.0f});
+             c.middle->SetParent(&other, false);
+         }},
+        {"middle made a root", [](Chain& c) { c.middle->SetParent(nullptr, false); }},
+        {"middle's transform replaced, then the root moved",
+         [](Chain& c) {
+             c.middle->gameObject().AddComponent<WideTransform>();
+             c.middle = c.leaf->parent();
+             c.root->SetLocalPosition({0.0f, 0.0f, 4.0f});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Chain chain{&MakeTurnedParent(), &GameObject::Create("middle")->transform(),
+                    &GameObject::Create("leaf")->transform()};
+        chain.middle->SetParent(chain.root, false);
+        chain.middle->SetLocalPosition({1.0f, 2.0f, 0.0f});
+        chain.leaf->SetParent(chain.middle, false);
+        chain.leaf->SetLocalPosition({0.0f, 0.0f, 1.0f});
+        chain.leaf->SetLocalRotation(Quaternion::Euler(0.0f, 0.0f, 45.0f));
+        // Reads that keep the poses of the whole chain.
+        (void)chain.leaf->position();
+        (void)chain.leaf->rotation();
+        (void)chain.leaf->worldToLocalMatrix();
+
+        c.change(chain);
+
+        Matrix4x4 expected;
+        Quaternion rotation;
+        for (const Transform* t = chain.leaf; t != nullptr; t = t->parent()) {
+            expected =
+                Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale()) * expected;
+            rotation = t->localRotation() * rotation;
+        }
+        const Vector3 point{1.0f, -2.0f, 3.0f};
+        EXPECT_TRUE(Near(chain.leaf->TransformPoint(point), expected.MultiplyPoint3x4(point)));
+        EXPECT_TRUE(
+            Near(chain.leaf->InverseTransformPoint(expected.MultiplyPoint3x4(point)), point));
+        EXPECT_TRUE(Near(chain.leaf->rotation(), rotation));
+    }
 }
 
 }  // namespace

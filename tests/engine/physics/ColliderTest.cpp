@@ -7,11 +7,14 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scenes.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,6 +32,13 @@ public:
 class Shredder : public Behaviour {
 public:
     void OnTriggerEnter(Ref<Collider> other) override { Destroy(&other->gameObject()); }
+};
+
+/// Hears only the end of an overlap.
+class ExitCounter : public Behaviour {
+public:
+    int exits = 0;
+    void OnTriggerExit(Ref<Collider> /*other*/) override { ++exits; }
 };
 
 class ColliderTest : public test::PhysicsFixture {
@@ -342,6 +352,32 @@ TEST_F(ColliderTest, ChildColliderJoinsItsParentsBodyAndHooksReachBoth) {
         test::Near(child.transform().position() - root.transform().position(), {0.0f, 0.0f, 0.5f}));
 }
 
+// Each object keeps its list of contact listeners as components come and go.
+TEST_F(ColliderTest, ListenersAddedOrDestroyedDuringAnOverlapHearFromTheNextStep) {
+    Floor();
+    GameObject& gate = Gate({0.0f, 0.5f, 0.0f}, {2.0f, 1.0f, 2.0f});
+    test::ContactRecorder& first = Record(gate, "First");
+    ExitCounter& exitOnly = gate.AddComponent<ExitCounter>();
+    GameObject& ball = Ball("Ball", {0.0f, 0.25f, 0.0f}, 0.25f);
+    Steps(3);
+    ASSERT_EQ(TakeContacts().front(), "First.TriggerEnter(Ball)");
+
+    Record(gate, "Late");
+    Steps(1);
+    EXPECT_EQ(TakeContacts(),
+              (test::ContactTrace{"First.TriggerStay(Ball)", "Late.TriggerStay(Ball)"}));
+
+    Destroy(&first);
+    Steps(1);
+    EXPECT_EQ(TakeContacts(), test::ContactTrace{"Late.TriggerStay(Ball)"});
+    EXPECT_EQ(exitOnly.exits, 0);
+
+    ball.transform().SetPosition({0.0f, 5.0f, 0.0f});
+    Steps(1);
+    EXPECT_EQ(TakeContacts(), test::ContactTrace{"Late.TriggerExit(Ball)"});
+    EXPECT_EQ(exitOnly.exits, 1);
+}
+
 TEST_F(ColliderTest, ThrowingHookIsLoggedAndTheOthersStillHear) {
     GameObject& gate = Gate(Vector3::zero(), {3.0f, 3.0f, 3.0f});
     gate.AddComponent<ThrowingHook>();
@@ -388,6 +424,78 @@ TEST_F(ColliderTest, ShapesScaleWithTheirObjects) {
         ASSERT_TRUE(hit);
         EXPECT_NEAR(hit->point.y, 2.0f * c.restingHeight, 0.02f);
     }
+}
+
+// Changes made to objects already in the world reach Bullet at the next step, though nothing
+// about the components themselves changed. A ball dropped on the box shows where Bullet has it;
+// it waits on a ledge aside, as adding it would have Bullet look at everything anyway.
+TEST_F(ColliderTest, ShapesFollowHierarchyChangesMadeWhileInTheWorld) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& box, GameObject& parent)> change;
+        float dropAtX;
+        std::optional<float> top;  // none: the ball meets nothing
+    };
+    const Case cases[] = {
+        {"object scaled",
+         [](GameObject& box, GameObject&) {
+             box.transform().SetLocalScale({1.0f, 4.0f, 1.0f});
+         },
+         0.0f, 2.0f},
+        {"parent scaled",
+         [](GameObject&, GameObject& parent) {
+             parent.transform().SetLocalScale({1.0f, 4.0f, 1.0f});
+         },
+         0.0f, 2.0f},
+        {"moved inside its body",
+         [](GameObject& box, GameObject&) {
+             box.transform().SetLocalPosition({3.0f, 0.0f, 0.0f});
+         },
+         3.0f, 0.5f},
+        {"left its body", [](GameObject& box, GameObject&) { box.transform().SetParent(nullptr); },
+         0.0f, 0.5f},
+        {"moved to a scene of its own physics",
+         [](GameObject& box, GameObject&) {
+             box.transform().SetParent(nullptr);
+             Scenes::MoveToScene(box, Scenes::Create("Aside", PhysicsMode::Local3D));
+         },
+         0.0f, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Init(Seed);
+        GameObject& parent = *GameObject::Create("Parent").get();
+        parent.AddComponent<Rigidbody>().SetIsKinematic(true);
+        GameObject& box = StaticBox("Box", Vector3::zero(), Vector3::one());
+        box.transform().SetParent(&parent.transform());
+        StaticBox("Ledge", {50.0f, -0.5f, 0.0f}, {2.0f, 1.0f, 2.0f});
+        GameObject& ball = Ball("Probe", {50.0f, 0.25f, 0.0f}, 0.25f);
+        Steps(1);
+
+        c.change(box, parent);
+        Steps(1);
+
+        ball.transform().SetPosition({c.dropAtX, 4.0f, 0.0f});
+        Steps(60);
+        if (c.top) {
+            EXPECT_NEAR(ball.transform().position().y, *c.top + 0.25f, 0.02f);
+        } else {
+            EXPECT_LT(ball.transform().position().y, 0.0f);
+        }
+    }
+}
+
+TEST_F(ColliderTest, LayerChangedWhileInTheWorldStopsTheContacts) {
+    Physics::IgnoreLayerCollision(0, 5);
+    GameObject& floor = Floor();
+    GameObject& ball = Ball("Ball", {0.0f, 0.5f, 0.0f});
+    Steps(5);  // resting, not yet asleep
+    ASSERT_NEAR(ball.transform().position().y, 0.5f, 0.02f);
+
+    floor.SetLayer(5);
+    Steps(20);
+
+    EXPECT_LT(ball.transform().position().y, 0.0f);
 }
 
 }  // namespace

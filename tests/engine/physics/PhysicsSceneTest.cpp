@@ -13,6 +13,25 @@
 namespace engine {
 namespace {
 
+/// Steps its own physics scene once from inside its first stay, as a hook that predicts would.
+class SteppingRecorder : public test::ContactRecorder {
+public:
+    SteppingRecorder(test::ContactTrace& trace, Scene& scene)
+        : ContactRecorder(trace, "Gate"), scene_(&scene) {}
+
+    void OnTriggerStay(Ref<Collider> other) override {
+        ContactRecorder::OnTriggerStay(other);
+        if (!stepped_) {
+            stepped_ = true;
+            scene_->physicsScene().Simulate(0.02f);
+        }
+    }
+
+private:
+    Scene* scene_;  // outlives the recorder, which is one of its objects
+    bool stepped_ = false;
+};
+
 class PhysicsSceneTest : public test::PhysicsFixture {
 protected:
     Scene& Local() { return Scenes::Create("Prediction", PhysicsMode::Local3D); }
@@ -100,6 +119,24 @@ TEST_F(PhysicsSceneTest, UnloadedSceneLeavesItsHandleInvalid) {
     EXPECT_FALSE(handle.IsValid());
     EXPECT_THROW(handle.Simulate(Dt), UsageError);
     EXPECT_TRUE(Physics::defaultScene().IsValid());
+}
+
+// A hook that steps its own scene again gets that step's events inside the call; the step it
+// was called from then goes on with its own events.
+TEST_F(PhysicsSceneTest, HookSteppingItsOwnSceneAgainGetsBothStepsInOrder) {
+    Scene& local = Local();
+    Floor(0.0f, &local);
+    GameObject& gate = StaticBox("Gate", {0.0f, 0.5f, 0.0f}, {4.0f, 1.0f, 2.0f}, &local);
+    gate.GetComponent<BoxCollider>()->SetIsTrigger(true);
+    Ball("Left", {-1.0f, 0.25f, 0.0f}, 0.25f, &local);
+    Ball("Right", {1.0f, 0.25f, 0.0f}, 0.25f, &local);
+    local.physicsScene().Simulate(Dt);
+    gate.AddComponent<SteppingRecorder>(contacts, local);
+
+    local.physicsScene().Simulate(Dt);
+
+    EXPECT_EQ(contacts, (test::ContactTrace{"Gate.TriggerStay(Left)", "Gate.TriggerStay(Left)",
+                                            "Gate.TriggerStay(Right)", "Gate.TriggerStay(Right)"}));
 }
 
 }  // namespace
