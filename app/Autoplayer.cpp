@@ -2,6 +2,9 @@
 
 #include "app/ScreenLocator.h"
 
+#include "content/screens/ScreensContent.h"
+#include "content/ui/UiContent.h"
+
 #include "game/customers/ComplexOrder.h"
 #include "game/customers/MenuBoard.h"
 #include "game/flow/CashBoxManager.h"
@@ -48,12 +51,15 @@ constexpr double BackKeyAfterSeconds = 8.0;
 
 // Buttons that move the game on, tried in this order. The offers (the VIP advert, the reward
 // multiplier advert, a mini-shop purchase) are taken only when the screen's roll says so.
-constexpr std::array<const char*, 12> ForwardButtons{
-    "StartButton", "ContinueButton", "NextButton", "NoThanksButton", "DeclineButton", "CloseButton",
-    "LaterButton", "NoButton",       "OkButton",   "ClaimButton",    "BackButton",    "PlayButton"};
-constexpr std::array<const char*, 3> OfferButtons{"VipAdButton", "MultiplyButton", "BuyButton1"};
+namespace UiNames = content::UiNames;
+namespace ScreensNames = content::ScreensNames;
+constexpr std::array<const char*, 6> ForwardButtons{
+    UiNames::StartButton,    UiNames::ContinueButton, UiNames::NextButton,
+    UiNames::NoThanksButton, UiNames::DeclineButton,  ScreensNames::CloseButton};
+constexpr std::array<const char*, 3> OfferButtons{UiNames::VipAdButton, UiNames::MultiplyButton,
+                                                  ScreensNames::BuyButton1};
 
-constexpr const char* RestartButton = "RestartButton";
+constexpr const char* RestartButton = ScreensNames::RestartButton;
 // The options screen unlocks its input a little over a second after it opens; a restart button
 // still missing after this long is not coming.
 constexpr double OptionsUnlockWaitSeconds = 3.0;
@@ -379,13 +385,13 @@ bool Autoplayer::ActOnScreens() {
 }
 
 void Autoplayer::NoteScreenTap(std::string_view button) {
-    if (button == "VipAdButton") {
+    if (button == UiNames::VipAdButton) {
         ++choices_.vipTaken;
-    } else if (button == "DeclineButton") {
+    } else if (button == UiNames::DeclineButton) {
         ++choices_.vipDeclined;
-    } else if (button == "MultiplyButton") {
+    } else if (button == UiNames::MultiplyButton) {
         ++choices_.multiplied;
-    } else if (button == "BuyButton1") {
+    } else if (button == ScreensNames::BuyButton1) {
         ++choices_.purchases;
     }
 }

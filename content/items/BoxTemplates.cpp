@@ -29,14 +29,14 @@ using engine::Vector3;
 
 /// The measures of one box kind, in the box's own space (origin at the bottom centre).
 struct BoxLook {
-    const char* id;
-    const char* shownName;
+    const char* id = "";
+    const char* shownName = "";
     Vector3 bodySize;
     engine::Color colour;
     // The catching volume; it reaches above the body to where dragged items float.
     Vector3 triggerCenter;
     Vector3 triggerSize;
-    // Where the lid waits while the box is open, and where it closes.
+    // Where the lid waits while the box is open (Euler degrees), and where it closes.
     Vector3 lidOpenPosition;
     Vector3 lidOpenRotation;
     Vector3 lidClosedPosition;
@@ -80,15 +80,15 @@ TargetBox& BuildTargetBox(engine::GameObject& root, const BoxLook& look) {
 // Boxes stand in a row along their local Z with the table behind their local -X: unwanted
 // items are thrown up and back onto the table.
 void BuildOrderBox(engine::GameObject& root) {
-    constexpr BoxLook Look{"4961d538-a71e-4f57-8426-dc6c2fa34b65",
-                           "Order box",
-                           {1.6f, 0.9f, 1.6f},
-                           Cardboard,
-                           {0.0f, 1.0f, 0.0f},
-                           {1.8f, 2.0f, 1.8f},
-                           {-0.85f, 0.9f, 0.0f},
-                           {0.0f, 0.0f, -90.0f},
-                           {0.0f, 0.95f, 0.0f}};
+    constexpr BoxLook Look{.id = "4961d538-a71e-4f57-8426-dc6c2fa34b65",
+                           .shownName = "Order box",
+                           .bodySize = {1.6f, 0.9f, 1.6f},
+                           .colour = Cardboard,
+                           .triggerCenter = {0.0f, 1.0f, 0.0f},
+                           .triggerSize = {1.8f, 2.0f, 1.8f},
+                           .lidOpenPosition = {-0.85f, 0.9f, 0.0f},
+                           .lidOpenRotation = {0.0f, 0.0f, -90.0f},
+                           .lidClosedPosition = {0.0f, 0.95f, 0.0f}};
     TargetBox& box = BuildTargetBox(root, Look);
     box.SetThrowItemsVector({-1.0f, 1.0f, 0.0f});
     box.SetCollectiblesScale(0.7f);
@@ -96,15 +96,15 @@ void BuildOrderBox(engine::GameObject& root) {
 
 // The customer's bag; the result screen fills it from a generator at (0, 1, 0) under it.
 void BuildBag(engine::GameObject& root) {
-    constexpr BoxLook Look{"45091c39-c517-42fd-9aa1-6d8dd23820a5",
-                           "Bag",
-                           {1.2f, 1.6f, 0.8f},
-                           Paper,
-                           {0.0f, 1.0f, 0.0f},
-                           {1.3f, 2.0f, 0.9f},
-                           {0.0f, 1.6f, -0.45f},
-                           {-90.0f, 0.0f, 0.0f},
-                           {0.0f, 1.63f, 0.0f}};
+    constexpr BoxLook Look{.id = "45091c39-c517-42fd-9aa1-6d8dd23820a5",
+                           .shownName = "Bag",
+                           .bodySize = {1.2f, 1.6f, 0.8f},
+                           .colour = Paper,
+                           .triggerCenter = {0.0f, 1.0f, 0.0f},
+                           .triggerSize = {1.3f, 2.0f, 0.9f},
+                           .lidOpenPosition = {0.0f, 1.6f, -0.45f},
+                           .lidOpenRotation = {-90.0f, 0.0f, 0.0f},
+                           .lidClosedPosition = {0.0f, 1.63f, 0.0f}};
     TargetBox& box = BuildTargetBox(root, Look);
     box.SetThrowItemsVector({0.0f, 1.0f, -1.0f});
 }

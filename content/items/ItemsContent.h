@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/levels/sorting/SortingLevelTypes.h"
+
 #include "engine/core/Ref.h"
 
 #include <vector>
@@ -12,7 +14,8 @@ namespace content {
 inline constexpr const char* OrderBoxTemplate = "boxes/OrderBox";
 inline constexpr const char* BagTemplate = "boxes/Bag";
 inline constexpr const char* OrderTrayTemplate = "boxes/OrderTray";
-inline constexpr const char* ClassicSortingTableTemplate = "tables/ClassicSortingTable";
+// The sorting family names its table; the content builds it.
+inline constexpr const char* ClassicSortingTableTemplate = ::ClassicSortingTableTemplate;
 // The controller loads the till under this very name.
 inline constexpr const char* CashBoxTemplate = "CashBox";
 // The material the catalogue gives items shown in the UI.
@@ -25,7 +28,8 @@ void RegisterItemsContent();
 // the play scene calls this each time it is built; a second call in one run changes nothing.
 void RegisterItemsAssets();
 
-// One table template per order setting, indexed by the setting's value (null where none).
+// One table template per order setting, indexed by the setting's value (null where none), as
+// the settings' level types name them.
 std::vector<engine::Ref<Table>> LoadTableTemplates();
 
 }  // namespace content

@@ -307,32 +307,6 @@ void BuildCustomer(engine::GameObject& root, const CustomerLook& look, bool with
     }
 }
 
-// A builder per template: registered builders are plain functions.
-template <std::size_t Look>
-void BuildCustomerTemplate(engine::GameObject& root) {
-    BuildCustomer(root, CustomerLooks()[Look], true);
-}
-
-template <std::size_t Passer>
-void BuildPasserTemplate(engine::GameObject& root) {
-    const CustomerLook* look = FindLook(PasserLooks[Passer]);
-    if (look != nullptr) {
-        BuildCustomer(root, *look, false);
-    }
-}
-
-template <std::size_t... Looks>
-constexpr std::array<engine::TemplateBuilder, sizeof...(Looks)> CustomerBuilders(
-    std::index_sequence<Looks...>) {
-    return {&BuildCustomerTemplate<Looks>...};
-}
-
-template <std::size_t... Passers>
-constexpr std::array<engine::TemplateBuilder, sizeof...(Passers)> PasserBuilders(
-    std::index_sequence<Passers...>) {
-    return {&BuildPasserTemplate<Passers>...};
-}
-
 }  // namespace
 
 const std::vector<std::string>& CustomerTemplateNames() {
@@ -359,13 +333,20 @@ const std::vector<std::string>& PasserTemplateNames() {
 
 void RegisterCustomersContent() {
     engine::AnimatorControllerRegistry::Register(CustomerAnimatorPath, &BuildCustomerAnimator);
-    constexpr auto customers = CustomerBuilders(std::make_index_sequence<CustomerLookCount>());
-    for (std::size_t i = 0; i < customers.size(); ++i) {
-        engine::TemplateRegistry::Register(CustomerTemplateNames()[i], customers[i]);
+    for (std::size_t i = 0; i < CustomerLookCount; ++i) {
+        const CustomerLook& look = CustomerLooks()[i];
+        engine::TemplateRegistry::Register(
+            CustomerTemplateNames()[i],
+            [&look](engine::GameObject& root) { BuildCustomer(root, look, true); });
     }
-    constexpr auto passers = PasserBuilders(std::make_index_sequence<PasserLooks.size()>());
-    for (std::size_t i = 0; i < passers.size(); ++i) {
-        engine::TemplateRegistry::Register(PasserTemplateNames()[i], passers[i]);
+    for (std::size_t i = 0; i < PasserLooks.size(); ++i) {
+        const CustomerLook* look = FindLook(PasserLooks[i]);
+        engine::TemplateRegistry::Register(PasserTemplateNames()[i],
+                                           [look](engine::GameObject& root) {
+                                               if (look != nullptr) {
+                                                   BuildCustomer(root, *look, false);
+                                               }
+                                           });
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/scene/TemplateRegistry.h"
 
 #include <map>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,11 +14,17 @@ std::map<std::string, TemplateBuilder>& Builders() {
 }
 }  // namespace
 
-void Register(const std::string& name, TemplateBuilder builder) { Builders()[name] = builder; }
+void Register(const std::string& name, TemplateBuilder builder) {
+    Builders()[name] = std::move(builder);
+}
 
-bool Has(const std::string& name) { return Builders().count(name) > 0; }
+bool Has(const std::string& name) {
+    return Builders().count(name) > 0;
+}
 
-void Clear() { Builders().clear(); }
+void Clear() {
+    Builders().clear();
+}
 
 GameObject* Build(const std::string& name) {
     const auto it = Builders().find(name);

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
 
 class GameObject;
 
-using TemplateBuilder = void (*)(GameObject&);
+// Fills a new template root; any callable, so a builder can carry the data it builds from.
+using TemplateBuilder = std::function<void(GameObject&)>;
 
 /// Template builders by name; a template is built on first request and then cached.
 namespace TemplateRegistry {

@@ -3,6 +3,7 @@
 #include "game/customers/GameOrderFactoryContext.h"
 #include "game/customers/OrderItemTraits.h"
 #include "game/customers/OrderTargetPickers.h"
+#include "game/flow/LevelTypeRegistry.h"
 #include "game/shared/orders/CustomersOrderBrewData.h"
 #include "game/shared/orders/ElixirTypeRotation.h"
 
@@ -20,6 +21,11 @@ namespace {
 
 std::string_view NameOf(OrdersCategory category) {
     return engine::EnumTraits<OrdersCategory>::name(category);
+}
+
+// A potion's part: its elixir is chosen before any item is drawn.
+bool CarriesElixir(TargetSetting setting) {
+    return LevelTypeRegistry::For(setting).carriesElixir.value_or(false);
 }
 
 }  // namespace
@@ -110,7 +116,7 @@ CustomersOrder BaseCustomersOrderFactory::CreateCustomersOrder(const RandomOrder
 
     // The potion's elixir is chosen before any item is drawn.
     std::optional<ElixirType> elixir;
-    if (row.Setting() == TargetSetting::Brew) {
+    if (CarriesElixir(row.Setting())) {
         elixir = ChooseBrewElixir();
     }
     const RandomOrdersCategory* source = &row;
@@ -141,7 +147,7 @@ CustomersOrder BaseCustomersOrderFactory::CreateCustomersOrder(const RandomOrder
         }
     }
     const TargetSetting setting = source->Setting();
-    if (setting == TargetSetting::Brew && !elixir) {
+    if (CarriesElixir(setting) && !elixir) {
         elixir = ChooseBrewElixir();
     }
     const std::optional<OrderTargetPickers::Items> additional =
@@ -159,7 +165,7 @@ CustomersOrder BaseCustomersOrderFactory::CreateCustomersOrder(const RandomOrder
                         std::move(additionalList));
     std::unique_ptr<CustomersOrderAdditionalData> data = pickers.MakeAdditionalData(
         setting, targets.value_or(OrderTargetPickers::Items{}), additional);
-    if (setting == TargetSetting::Brew) {
+    if (elixir && CarriesElixir(setting)) {
         data = std::make_unique<CustomersOrderBrewData>(*elixir);
     }
     part.SetAdditionalData(std::move(data));

@@ -1,5 +1,7 @@
 #include "game/customers/HandedContainersAnchors.h"
 
+#include "game/flow/LevelTypeRegistry.h"
+
 #include "engine/core/EnumTraits.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -16,21 +18,20 @@ std::string SettingName(TargetSetting setting) {
 }  // namespace
 
 engine::Transform& HandedContainersAnchors::GetAnchor(TargetSetting setting) const {
-    switch (setting) {
-        case TargetSetting::BaseBoxes:
-        case TargetSetting::IceCream:
+    switch (LevelTypeRegistry::For(setting).handAnchor.value_or(LevelType::HandAnchor::None)) {
+        case LevelType::HandAnchor::Box:
             return OrOwn(_box);
-        case TargetSetting::Blender:
+        case LevelType::HandAnchor::Juice:
             return OrOwn(_juice);
-        case TargetSetting::Burger:
+        case LevelType::HandAnchor::Burger:
             return OrOwn(_burger);
-        case TargetSetting::Sweets:
+        case LevelType::HandAnchor::Candy:
             return OrOwn(_candy);
-        default:
-            engine::Log::Warning(
-                engine::Format("Failed to get anchor for '{0}'", SettingName(setting)));
-            return transform();
+        case LevelType::HandAnchor::None:
+            break;
     }
+    engine::Log::Warning(engine::Format("Failed to get anchor for '{0}'", SettingName(setting)));
+    return transform();
 }
 
 engine::Transform& HandedContainersAnchors::OrOwn(

@@ -9,7 +9,8 @@
 /// Where a customer holds the handed order, one anchor per kind of container.
 class HandedContainersAnchors : public engine::Component {
 public:
-    // Unknown settings warn and fall back to this component's own transform.
+    // The anchor the setting's level type names; a type that names none warns and falls back
+    // to this component's own transform.
     engine::Transform& GetAnchor(TargetSetting setting) const;
 
     // Authored

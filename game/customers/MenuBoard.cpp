@@ -4,13 +4,11 @@
 #include "game/customers/LimitedMenuComposer.h"
 #include "game/customers/MenuBoardItem.h"
 #include "game/customers/MenuComposer.h"
-#include "game/customers/SpoiledMenuComposer.h"
+#include "game/flow/LevelTypeRegistry.h"
 #include "game/items/Item.h"
 
 #include "framework/tween/TweenPresets.h"
 
-#include "engine/core/EnumTraits.h"
-#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Ease.h"
@@ -18,68 +16,27 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-#include <map>
 #include <string>
 #include <utility>
 
 using PlexaTools::Extensions::TweenPresets;
 
-namespace {
-
-// Makers are code, not run state: they stay registered across engine restarts.
-std::map<TargetSetting, MenuBoard::ComposerMaker>& ComposerMakers() {
-    static std::map<TargetSetting, MenuBoard::ComposerMaker> makers;
-    return makers;
-}
-
-// Settings whose composer belongs to their level type.
-bool HasLevelComposer(TargetSetting setting) {
-    switch (setting) {
-        case TargetSetting::Blender:
-        case TargetSetting::Burger:
-        case TargetSetting::Drinks:
-        case TargetSetting::Fresh:
-        case TargetSetting::Sorting:
-        case TargetSetting::Scales:
-        case TargetSetting::Refrigerator:
-            return true;
-        default:
-            return false;
-    }
-}
-
-}  // namespace
-
 std::unique_ptr<MenuComposer> MenuBoard::GetComposerFor(CustomersOrder& part) {
-    const TargetSetting setting = part.Setting();
-    const auto maker = ComposerMakers().find(setting);
-    if (maker != ComposerMakers().end()) {
-        if (std::unique_ptr<MenuComposer> made = maker->second(part)) {
+    const ComposerMaker maker = LevelTypeRegistry::For(part.Setting()).makeComposer;
+    if (maker) {
+        if (std::unique_ptr<MenuComposer> made = maker(part)) {
             return made;
         }
-    }
-    switch (setting) {
-        case TargetSetting::IceCream:
-            return std::make_unique<MenuComposer>(part);
-        case TargetSetting::TrashRoom:
-            return std::make_unique<SpoiledMenuComposer>(part);
-        default:
-            break;
-    }
-    if (HasLevelComposer(setting)) {
-        engine::Log::Warning(
-            engine::Format("No menu composer registered for '{0}'; the limited one is used",
-                           std::string(engine::EnumTraits<TargetSetting>::name(setting))));
     }
     return std::make_unique<LimitedMenuComposer>(part);
 }
 
 void MenuBoard::RegisterComposer(TargetSetting setting, ComposerMaker maker) {
-    ComposerMakers()[setting] = std::move(maker);
+    LevelTypeRegistry::Row(setting).makeComposer = std::move(maker);
 }
 
 void MenuBoard::UnregisterComposer(TargetSetting setting) {
-    ComposerMakers().erase(setting);
+    LevelTypeRegistry::Row(setting).makeComposer = nullptr;
 }
 
 void MenuBoard::SetParts(engine::CanvasGroup* group, engine::Text* title,

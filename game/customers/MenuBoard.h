@@ -38,10 +38,10 @@ public:
     // (required id, selected id, page status). On a PartialSelection page both ids are the pick.
     engine::Event<engine::Guid, engine::Guid, MenuBoardPageStatus> ItemSelected;
 
-    // A new composer for the part, by its setting. The level types' own composers come from
-    // the makers they register; a level setting with no maker gets the limited composer.
+    // A new composer for the part: the composer aspect of its setting's level type; the
+    // limited composer where none is registered or the maker makes none.
     static std::unique_ptr<MenuComposer> GetComposerFor(CustomersOrder& part);
-    // Filled at start-up by the level types; a later maker for a setting replaces the earlier.
+    // Sets only the composer aspect of the setting's level type; a later maker replaces it.
     static void RegisterComposer(TargetSetting setting, ComposerMaker maker);
     static void UnregisterComposer(TargetSetting setting);
 

@@ -2,6 +2,7 @@
 
 #include "game/customers/BlenderItemFilters.h"
 #include "game/customers/OrderItemTraits.h"
+#include "game/flow/LevelTypeRegistry.h"
 #include "game/items/ItemOptions.h"
 #include "game/shared/orders/CustomersOrderLiquidData.h"
 #include "game/shared/orders/CustomersOrderWeightData.h"
@@ -83,37 +84,18 @@ Item* OrderTargetPickers::CatalogueItem(const engine::Guid& id) const {
 // Targets
 
 Items OrderTargetPickers::PickTargets(const RandomOrdersCategory& row) const {
-    const std::vector<ItemCategory>& categories = row.ItemsCategories();
-    switch (row.Setting()) {
-        case TargetSetting::Blender:
-            return Juice(categories);
-        case TargetSetting::Burger:
-            return Burger(categories, context_.BurgerItemsOptions(), tuning_._burgerRandomItems,
-                          tuning_._burgerMaxItemsTotal, true);
-        case TargetSetting::TrashBurger:
-            return Burger(categories, context_.TrashBurgerItemsOptions(),
-                          tuning_._trashBurgerRandomItems, tuning_._trashBurgerMaxItemsTotal,
-                          false);
-        case TargetSetting::IceCream:
-            return IceCream(categories);
-        case TargetSetting::Drinks:
-        case TargetSetting::Fresh:
-            return Drinks(categories);
-        case TargetSetting::Brew:
-            return Brew(categories);
-        case TargetSetting::Sorting:
-            return Sorting(categories);
-        case TargetSetting::Scales:
-            return Scales(categories);
-        case TargetSetting::Refrigerator:
-            return Refrigerator(categories);
-        case TargetSetting::TrashRoom:
-            return SpoiledPair(categories);
-        case TargetSetting::CandyShovel:
-            return CandyShovel(categories);
-        default:
-            return ClassicSorting(categories);
-    }
+    const LevelType::TargetPicker pick = LevelTypeRegistry::For(row.Setting()).pickTargets;
+    return pick ? pick(*this, row.ItemsCategories()) : ClassicSorting(row.ItemsCategories());
+}
+
+Items OrderTargetPickers::Burgers(const std::vector<ItemCategory>& categories) const {
+    return OptionsBurger(categories, context_.BurgerItemsOptions(), tuning_._burgerRandomItems,
+                         tuning_._burgerMaxItemsTotal, true);
+}
+
+Items OrderTargetPickers::TrashBurgers(const std::vector<ItemCategory>& categories) const {
+    return OptionsBurger(categories, context_.TrashBurgerItemsOptions(),
+                         tuning_._trashBurgerRandomItems, tuning_._trashBurgerMaxItemsTotal, false);
 }
 
 Items OrderTargetPickers::Expand(Counts counts) {
@@ -212,9 +194,9 @@ struct OrderTargetPickers::OptionsRound {
     }
 };
 
-Items OrderTargetPickers::Burger(const std::vector<ItemCategory>& categories,
-                                 const ItemsOptions* authored, int randomItems, int maxItemsTotal,
-                                 bool preferRecent) const {
+Items OrderTargetPickers::OptionsBurger(const std::vector<ItemCategory>& categories,
+                                        const ItemsOptions* authored, int randomItems,
+                                        int maxItemsTotal, bool preferRecent) const {
     const ItemsOptions none;
     const ItemsOptions& options = authored != nullptr ? *authored : none;
     OptionsRound round;
@@ -318,64 +300,70 @@ Items OrderTargetPickers::Drinks(const std::vector<ItemCategory>& categories) co
 // Extras
 
 std::optional<Items> OrderTargetPickers::PickAdditionalItems(TargetSetting setting) const {
-    switch (setting) {
-        case TargetSetting::Burger:
-        case TargetSetting::TrashBurger: {
-            if (!tuning_._isLiquidsEnabled) {
-                return std::nullopt;
-            }
-            const ItemCategory sauces = setting == TargetSetting::Burger
-                                            ? ItemCategory::BurgerSauces
-                                            : ItemCategory::HorrorBurgerSauces;
-            return Draw(AllItems(sauces), 1);
-        }
-        case TargetSetting::IceCream: {
-            Items extras =
-                Draw(AllItems(ItemCategory::IceCreamToppings), tuning_._isLiquidsEnabled ? 1 : 2);
-            if (tuning_._isLiquidsEnabled) {
-                Item* syrup = progress_.IceCreamPlayedCount == 0
-                                  ? CatalogueItem(tuning_._firstIceCreamSyrup)
-                                  : nullptr;
-                if (syrup == nullptr) {
-                    syrup =
-                        ArrayExtensions::RandomOrDefault(AllItems(ItemCategory::IceCreamSyrups));
-                }
-                if (syrup != nullptr) {
-                    extras.push_back(syrup);
-                }
-            }
-            return extras;
-        }
-        case TargetSetting::Drinks:
-        case TargetSetting::Fresh: {
-            const bool iced = engine::Random::value() < tuning_._icedDrinkOdds;
-            Item* iceCube = context_.IceCube();
-            if (!iced || iceCube == nullptr) {
-                return std::nullopt;
-            }
-            return Items{iceCube};
-        }
-        default:
-            return std::nullopt;
+    const LevelType::AdditionalItemsPicker pick =
+        LevelTypeRegistry::For(setting).pickAdditionalItems;
+    return pick ? pick(*this) : std::nullopt;
+}
+
+std::optional<Items> OrderTargetPickers::Sauce(ItemCategory sauces) const {
+    if (!tuning_._isLiquidsEnabled) {
+        return std::nullopt;
     }
+    return Draw(AllItems(sauces), 1);
+}
+
+std::optional<Items> OrderTargetPickers::BurgerSauce() const {
+    return Sauce(ItemCategory::BurgerSauces);
+}
+
+std::optional<Items> OrderTargetPickers::HorrorBurgerSauce() const {
+    return Sauce(ItemCategory::HorrorBurgerSauces);
+}
+
+std::optional<Items> OrderTargetPickers::IceCreamExtras() const {
+    Items extras =
+        Draw(AllItems(ItemCategory::IceCreamToppings), tuning_._isLiquidsEnabled ? 1 : 2);
+    if (tuning_._isLiquidsEnabled) {
+        Item* syrup = progress_.IceCreamPlayedCount == 0
+                          ? CatalogueItem(tuning_._firstIceCreamSyrup)
+                          : nullptr;
+        if (syrup == nullptr) {
+            syrup = ArrayExtensions::RandomOrDefault(AllItems(ItemCategory::IceCreamSyrups));
+        }
+        if (syrup != nullptr) {
+            extras.push_back(syrup);
+        }
+    }
+    return extras;
+}
+
+std::optional<Items> OrderTargetPickers::DrinkIce() const {
+    const bool iced = engine::Random::value() < tuning_._icedDrinkOdds;
+    Item* iceCube = context_.IceCube();
+    if (!iced || iceCube == nullptr) {
+        return std::nullopt;
+    }
+    return Items{iceCube};
 }
 
 std::unique_ptr<CustomersOrderAdditionalData> OrderTargetPickers::MakeAdditionalData(
     TargetSetting setting, const Items& targets, const std::optional<Items>& additional) const {
-    switch (setting) {
-        case TargetSetting::Drinks:
-        case TargetSetting::Fresh:
-            if (additional && !additional->empty() && !targets.empty()) {
-                return std::make_unique<CustomersOrderLiquidData>(
-                    engine::Random::Range(0, static_cast<int>(targets.size())));
-            }
-            return nullptr;
-        case TargetSetting::Scales: {
-            const float weight = VectorExtensions::RandomBetween(tuning_._targetWeightRange);
-            return std::make_unique<CustomersOrderWeightData>(
-                Tovik::Extensions::NumericExtensions::Cut(weight, 1));
-        }
-        default:
-            return nullptr;
+    const LevelType::AdditionalDataMaker make = LevelTypeRegistry::For(setting).makeAdditionalData;
+    return make ? make(*this, targets, additional) : nullptr;
+}
+
+std::unique_ptr<CustomersOrderAdditionalData> OrderTargetPickers::LiquidData(
+    const Items& targets, const std::optional<Items>& additional) const {
+    if (additional && !additional->empty() && !targets.empty()) {
+        return std::make_unique<CustomersOrderLiquidData>(
+            engine::Random::Range(0, static_cast<int>(targets.size())));
     }
+    return nullptr;
+}
+
+std::unique_ptr<CustomersOrderAdditionalData> OrderTargetPickers::WeightData(
+    const Items& /*targets*/, const std::optional<Items>& /*additional*/) const {
+    const float weight = VectorExtensions::RandomBetween(tuning_._targetWeightRange);
+    return std::make_unique<CustomersOrderWeightData>(
+        Tovik::Extensions::NumericExtensions::Cut(weight, 1));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/shared/LevelEnums.h"
 #include "game/shared/UIContainerType.h"
 
 #include "engine/core/Event.h"
@@ -55,6 +56,19 @@ public:
     // True: the customer's box is made when the camera reaches the customer, not at the end.
     virtual bool FinalOrderGenerationDelayed() const { return false; }
     virtual float ResultScreenOrderOffsetY() const { return 0.0f; }
+
+    // Asked by the controller instead of the level's kind.
+    // Once the table's items are out, the boxes also catch wanted items that merely touch them.
+    virtual bool AutoCatchesItems() const { return true; }
+    // The elixir the part's customer drinks instead of reacting; none for a level that brews
+    // nothing.
+    virtual std::optional<ElixirType> Elixir(const CustomersOrder& /*part*/) const {
+        return std::nullopt;
+    }
+    // The well-done screen adds the level's bottle fluids to its own camera.
+    virtual bool AppendFluids() const { return false; }
+    // Destroys the bottle objects the level made and forgets them; nothing when it has none.
+    virtual void DestroyBottles() {}
 
     // The controller's calls, in the order it makes them.
     virtual void PrepareInput() {}

@@ -7,9 +7,8 @@
 
 class BaseLevel;
 
-/// Makes the level object for an order part's setting. The level types live above the game core
-/// and register a maker per setting at start-up, plus the fallback maker used for every setting
-/// without one.
+/// Makes the level object for an order part's setting, from the level-maker aspect of the
+/// setting's registered level type (the fallback's for a setting without one).
 class LevelSetting {
 public:
     using Maker = std::function<std::unique_ptr<BaseLevel>()>;
@@ -26,7 +25,7 @@ public:
     static void RegisterFallback() {
         RegisterFallback([] { return std::unique_ptr<BaseLevel>(std::make_unique<T>()); });
     }
-    // Forgets every maker.
+    // Forgets every level maker; the other aspects of the level types stay.
     static void Clear();
 
     // A new level object: the setting's maker, else the fallback. With neither, or a maker that

@@ -8,9 +8,15 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class CustomersOrder;
 class FlyFromToAction;
+
+namespace engine {
+class FluidParticleRenderer;
+class FluidRendererSettings;
+}  // namespace engine
 
 /// The order box of a mini-game: receives one order part's items, may close a lid when done,
 /// flies into view when the part starts and is finally handed to the customer.
@@ -39,6 +45,16 @@ public:
     virtual void PrepareForAnimateIn(float delay);
     // Called before the box goes to the customer.
     virtual void PrepareForCustomer() {}
+
+    /// What the well-done screen films of the pourable bottles a box collected.
+    struct BottleFluids {
+        // One entry per bottle, in collection order; both lists have the same length.
+        std::vector<engine::Ref<engine::FluidParticleRenderer>> renderers;
+        std::vector<engine::Ref<engine::FluidRendererSettings>> rendererData;
+    };
+    // The collected bottles' fluids, their items' objects deactivated; empty for a box that
+    // collects no bottles.
+    virtual BottleFluids TakeBottleFluids() { return {}; }
 
     // Lid
     void InstantOpen();

@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers every level type with the level factory; the program and test kits call it once
-// before the first order loads.
+// Registers every level type's description, by setting, with the level type registry; the
+// program and test kits call it before the first order loads. Calling it again changes nothing.
 void RegisterLevelTypes();

@@ -9,8 +9,6 @@
 #include "game/flow/GameCamera.h"
 #include "game/flow/GameSaveData.h"
 #include "game/flow/GameSettings.h"
-#include "game/flow/IFluidBottlesBox.h"
-#include "game/flow/IFluidBottlesLevel.h"
 #include "game/flow/LevelSetting.h"
 #include "game/flow/TablesManager.h"
 #include "game/flow/TargetBoxesManager.h"
@@ -31,6 +29,7 @@
 #include "engine/text/TextCase.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -199,16 +198,12 @@ void GameManager::OnReactionComplete() {
     }
     WellDoneScreen::Input input;
     TargetBox* box = _boxForCustomer.get();
-    if (auto* bottles = dynamic_cast<IFluidBottlesBox*>(box);
-        bottles != nullptr && bottles->BottlesCount() > 0) {
-        input.FluidParticles = bottles->BottleRenderers();
-        input.FluidRendererData = bottles->BottleRendererData();
-        bottles->DeactivateBottleItems();
+    if (box != nullptr) {
+        TargetBox::BottleFluids fluids = box->TakeBottleFluids();
+        input.FluidParticles = std::move(fluids.renderers);
+        input.FluidRendererData = std::move(fluids.rendererData);
     }
-    auto* fluidLevel = dynamic_cast<IFluidBottlesLevel*>(_level.get());
-    if (fluidLevel != nullptr) {
-        fluidLevel->DestroyBottles();
-    }
+    DestroyLevelBottles();
     input.OrderForCustomer = box;
     input.OrderOffsetY = _level ? _level->ResultScreenOrderOffsetY() : 0.0f;
     if (box != nullptr) {
@@ -216,7 +211,7 @@ void GameManager::OnReactionComplete() {
             input.Caption = engine::ToUpperInvariant(*description);
         }
     }
-    input.AppendRenderers = fluidLevel != nullptr && fluidLevel->AppendFluids();
+    input.AppendRenderers = _level != nullptr && _level->AppendFluids();
     if (isLastPart_ && !GameSettings::Instance()->IsUnlockScreenEnabled()) {
         input.Reward = CalculateLevelReward();
     }

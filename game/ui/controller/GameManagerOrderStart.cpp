@@ -14,7 +14,6 @@
 #include "game/flow/GameCamera.h"
 #include "game/flow/GameSaveData.h"
 #include "game/flow/GameSettings.h"
-#include "game/flow/IFluidBottlesLevel.h"
 #include "game/flow/LevelSetting.h"
 #include "game/flow/SingleViewRoom.h"
 #include "game/flow/TablesManager.h"
@@ -23,7 +22,6 @@
 #include "game/items/Item.h"
 #include "game/items/Table.h"
 #include "game/items/TargetBox.h"
-#include "game/shared/orders/CustomersOrderBrewData.h"
 #include "game/ui/VendelHudManager.h"
 
 #include "engine/core/GameObject.h"
@@ -95,14 +93,10 @@ void GameManager::PrepareDayToPlay(int level) {
 }
 
 std::optional<ElixirType> GameManager::BrewElixir() const {
-    if (_order == nullptr || _order->Setting() != TargetSetting::Brew) {
+    if (_order == nullptr || _level == nullptr) {
         return std::nullopt;
     }
-    const auto* brew = _order->AdditionalDataAs<CustomersOrderBrewData>();
-    if (brew == nullptr) {
-        return std::nullopt;
-    }
-    return brew->ElixirType();
+    return _level->Elixir(*_order);
 }
 
 void GameManager::StartCustomersOrder() {
@@ -273,7 +267,7 @@ void GameManager::TryGenerateItems() {
 }
 
 void GameManager::IncreaseBoxesCatchPowers() {
-    if (_order == nullptr || _order->Setting() == TargetSetting::Blender ||
+    if (_order == nullptr || _level == nullptr || !_level->AutoCatchesItems() ||
         _boxes.get() == nullptr) {
         return;
     }
@@ -367,7 +361,7 @@ void GameManager::OnArrivedAtTable(float boxAppearTime, Callback callback) {
 }
 
 void GameManager::DestroyLevelBottles() {
-    if (auto* bottles = dynamic_cast<IFluidBottlesLevel*>(_level.get())) {
-        bottles->DestroyBottles();
+    if (_level != nullptr) {
+        _level->DestroyBottles();
     }
 }

@@ -131,6 +131,21 @@ TEST_F(ResourcesTest, TemplateIsBuiltOnceAndNeverWakes) {
     EXPECT_FALSE(crate->GetComponent<test::HookRecorder>()->hasStarted());
 }
 
+TEST_F(ResourcesTest, TemplatesOfOneBuilderWithTheirOwnDataStayApart) {
+    for (const std::string name : {"Red", "Blue"}) {
+        TemplateRegistry::Register("ResourcesTest/" + name, [name](GameObject& root) {
+            GameObject::Create(name + "Paint")->transform().SetParent(&root.transform());
+        });
+    }
+    for (const std::string name : {"Red", "Blue"}) {
+        SCOPED_TRACE(name);
+        const GameObject* built = Resources::Load<GameObject>("ResourcesTest/" + name);
+        ASSERT_NE(built, nullptr);
+        ASSERT_EQ(built->transform().childCount(), 1);
+        EXPECT_EQ(built->transform().GetChild(0)->gameObject().name(), name + "Paint");
+    }
+}
+
 TEST_F(ResourcesTest, UnknownTemplateIsNullWithoutALogLine) {
     const LogCapture log;
     EXPECT_EQ(Resources::Load<GameObject>("ResourcesTest/Nothing"), nullptr);

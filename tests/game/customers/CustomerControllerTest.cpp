@@ -1,5 +1,7 @@
 #include "game/customers/CustomerController.h"
 
+#include "game/levels/LevelTypes.h"
+
 #include "tests/game/customers/CustomerTestKit.h"
 
 #include "framework/ui/Vfx.h"
@@ -198,6 +200,12 @@ TEST_F(CustomerControllerTest, WeakSetsTheParameterAndTheIdleSelectorPicksTheWea
 
 class CustomerHandOverTest : public CustomerControllerTest {
 protected:
+    // The hand anchor of a setting is its level type's choice.
+    void SetUp() override {
+        CustomerControllerTest::SetUp();
+        RegisterLevelTypes();
+    }
+
     engine::Transform& MakeContainer() {
         engine::Ref<engine::GameObject> box = engine::GameObject::Create("Container");
         box->transform().SetPosition({5.0f, 0.0f, 5.0f});

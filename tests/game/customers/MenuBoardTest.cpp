@@ -7,6 +7,7 @@
 #include "game/customers/MenuBoardItem.h"
 #include "game/customers/MenuComposer.h"
 #include "game/customers/SpoiledMenuComposer.h"
+#include "game/levels/LevelTypes.h"
 
 #include "game/items/ItemSpriteOption.h"
 #include "game/items/UiItemPlacement.h"
@@ -376,6 +377,11 @@ public:
 
 class MenuBoardComposerTest : public menu_test::MenuFixture {
 protected:
+    // A setting's composer is its level type's choice.
+    void SetUp() override {
+        MenuFixture::SetUp();
+        RegisterLevelTypes();
+    }
     void TearDown() override {
         MenuBoard::UnregisterComposer(TargetSetting::Blender);
         MenuFixture::TearDown();

@@ -12,6 +12,7 @@
 #include "game/items/ItemsGroup.h"
 #include "game/items/SizeDataModule.h"
 #include "game/items/SpoiledItemDataModule.h"
+#include "game/levels/LevelTypes.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -113,6 +114,8 @@ protected:
     void SetUp() override {
         engine::Engine::Init();
         engine::Random::Seed(1234);
+        // Which items a part draws is its setting's level type's choice.
+        RegisterLevelTypes();
         owned_ = std::make_unique<TestOrderContext>();
         context = owned_.get();
     }

@@ -9,6 +9,7 @@
 #include "game/flow/GameSettings.h"
 #include "game/items/Item.h"
 #include "game/items/ItemsLibrary.h"
+#include "game/levels/LevelTypes.h"
 #include "game/shared/InputModuleType.h"
 
 #include "tests/framework/FrameworkFixture.h"
@@ -35,6 +36,8 @@ protected:
     void SetUp() override {
         FrameworkFixture::SetUp();
         content::RegisterItemsContent();
+        // The level types name the tables.
+        RegisterLevelTypes();
         settings_ = &engine::Resources::Register<GameSettings>("GameSettings",
                                                                std::make_unique<GameSettings>());
         library_ = ItemsLibrary::Instance();

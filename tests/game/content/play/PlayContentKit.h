@@ -6,6 +6,8 @@
 #include "content/Content.h"
 #include "content/play/PlayContent.h"
 
+#include "game/levels/LevelTypes.h"
+
 #include "tests/framework/FrameworkFixture.h"
 
 #include "engine/anim/AnimatorControllerRegistry.h"
@@ -29,6 +31,8 @@ protected:
     void SetUp() override {
         FrameworkFixture::SetUp();
         content::RegisterAll();
+        // As the program does: the level types name the tables, anchors and composers.
+        RegisterLevelTypes();
     }
 
     // The registries outlive the engine; the next test registers its own.

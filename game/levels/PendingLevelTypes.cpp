@@ -1,0 +1,104 @@
+#include "game/levels/PendingLevelTypes.h"
+
+#include "game/levels/StandInLevel.h"
+
+#include "game/customers/CustomersOrder.h"
+#include "game/customers/LimitedMenuComposer.h"
+#include "game/customers/MenuComposer.h"
+#include "game/customers/OrderTargetPickers.h"
+#include "game/customers/SpoiledMenuComposer.h"
+#include "game/flow/LevelTypeRegistry.h"
+
+#include "engine/core/EnumTraits.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using Anchor = LevelType::HandAnchor;
+using Pickers = OrderTargetPickers;
+
+// The level type will bring its own composer; until then the limited one stands in, with a
+// warning that says so.
+LevelType::ComposerMaker ComposerToCome() {
+    return [](CustomersOrder& part) -> std::unique_ptr<MenuComposer> {
+        engine::Log::Warning(
+            engine::Format("No menu composer registered for '{0}'; the limited one is used",
+                           std::string(engine::EnumTraits<TargetSetting>::name(part.Setting()))));
+        return std::make_unique<LimitedMenuComposer>(part);
+    };
+}
+
+LevelType::LevelMaker StandIn(StandInLevel::Answers answers) {
+    return [answers] { return std::make_unique<StandInLevel>(answers); };
+}
+
+std::unique_ptr<MenuComposer> BaseComposer(CustomersOrder& part) {
+    return std::make_unique<MenuComposer>(part);
+}
+
+std::unique_ptr<MenuComposer> SpoiledComposer(CustomersOrder& part) {
+    return std::make_unique<SpoiledMenuComposer>(part);
+}
+
+struct PendingRow {
+    TargetSetting setting;
+    LevelType type;
+};
+
+}  // namespace
+
+void RegisterPendingLevelTypes() {
+    const PendingRow rows[] = {
+        {TargetSetting::Blender,
+         {.makeLevel = StandIn({.autoCatchesItems = false}),
+          .pickTargets = &Pickers::Juice,
+          .makeComposer = ComposerToCome(),
+          .handAnchor = Anchor::Juice}},
+        {TargetSetting::Burger,
+         {.pickTargets = &Pickers::Burgers,
+          .pickAdditionalItems = &Pickers::BurgerSauce,
+          .makeComposer = ComposerToCome(),
+          .handAnchor = Anchor::Burger}},
+        {TargetSetting::Sweets, {.handAnchor = Anchor::Candy}},
+        {TargetSetting::IceCream,
+         {.pickTargets = &Pickers::IceCream,
+          .pickAdditionalItems = &Pickers::IceCreamExtras,
+          .makeComposer = BaseComposer,
+          .handAnchor = Anchor::Box}},
+        {TargetSetting::Drinks,
+         {.pickTargets = &Pickers::Drinks,
+          .pickAdditionalItems = &Pickers::DrinkIce,
+          .makeAdditionalData = &Pickers::LiquidData,
+          .makeComposer = ComposerToCome()}},
+        {TargetSetting::TrashBurger,
+         {.pickTargets = &Pickers::TrashBurgers,
+          .pickAdditionalItems = &Pickers::HorrorBurgerSauce}},
+        {TargetSetting::Brew,
+         {.makeLevel = StandIn({.servesBrewElixir = true}),
+          .pickTargets = &Pickers::Brew,
+          .carriesElixir = true}},
+        {TargetSetting::Fresh,
+         {.pickTargets = &Pickers::Drinks,
+          .pickAdditionalItems = &Pickers::DrinkIce,
+          .makeAdditionalData = &Pickers::LiquidData,
+          .makeComposer = ComposerToCome()}},
+        {TargetSetting::Sorting,
+         {.pickTargets = &Pickers::Sorting, .makeComposer = ComposerToCome()}},
+        {TargetSetting::Scales,
+         {.pickTargets = &Pickers::Scales,
+          .makeAdditionalData = &Pickers::WeightData,
+          .makeComposer = ComposerToCome()}},
+        {TargetSetting::Refrigerator,
+         {.pickTargets = &Pickers::Refrigerator, .makeComposer = ComposerToCome()}},
+        {TargetSetting::TrashRoom,
+         {.pickTargets = &Pickers::SpoiledPair, .makeComposer = SpoiledComposer}},
+        {TargetSetting::CandyShovel, {.pickTargets = &Pickers::CandyShovel}},
+    };
+    for (const PendingRow& row : rows) {
+        LevelTypeRegistry::Register(row.setting, row.type);
+    }
+}
