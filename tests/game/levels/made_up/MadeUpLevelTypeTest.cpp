@@ -207,7 +207,7 @@ TEST_F(MadeUpLevelTypeTest, OneRegistrationPlaysAPartThroughTheController) {
     ASSERT_NE(box, nullptr);
     controller_test::RecordingScreens::Run(screens_->wellDoneClosed);
     StepFor(0.1);
-    EXPECT_EQ(Customer().targetSetting(), MadeUp);
+    EXPECT_EQ(Customer().CurrentTargetSetting(), MadeUp);
     EXPECT_EQ(box->transform().parent(), &candy);
     EXPECT_EQ(heard_.processorDeinits, 1) << "the part's end returns the input to its defaults";
 }
