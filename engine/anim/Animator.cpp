@@ -46,11 +46,8 @@ Animator::Animator(AnimatorController* controller) : controller_(controller) {
     Bind();
 }
 
-Animator::Animator(const Animator& other)
-    : Behaviour(other),
-      controller_(other.controller_),
-      speed_(other.speed_),
-      updateMode_(other.updateMode_) {
+Animator::Animator(const Animator& other) : Behaviour(other) {
+    CopyAuthored(*this, other);
     EnsureRegistered(*this);
     Bind();
 }

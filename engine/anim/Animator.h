@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
+#include "engine/core/AuthoredFields.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorStateInfo.h"
 #include "engine/anim/StateMachineBehaviour.h"
@@ -149,6 +151,11 @@ private:
     Ref<AnimatorController> controller_;
     float speed_ = 1.0f;
     AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
+    // The fields a clone carries.
+    friend struct AuthoredAccess;
+    static constexpr auto AuthoredFields() {
+        return std::make_tuple(&Animator::controller_, &Animator::speed_, &Animator::updateMode_);
+    }
 
     // Run-time state; a copy starts afresh.
     std::unique_ptr<detail::AnimatorGraph> graph_;

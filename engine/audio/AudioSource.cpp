@@ -31,15 +31,8 @@ AudioSource::AudioSource(AudioClip* clip) : clip_(clip) {
     detail::RegisterAudioSource(*this);
 }
 
-AudioSource::AudioSource(const AudioSource& other)
-    : Behaviour(other),
-      clip_(other.clip_),
-      volume_(other.volume_),
-      pitch_(other.pitch_),
-      loop_(other.loop_),
-      mute_(other.mute_),
-      output_(other.output_),
-      playOnAwake_(other.playOnAwake_) {
+AudioSource::AudioSource(const AudioSource& other) : Behaviour(other) {
+    CopyAuthored(*this, other);
     detail::RegisterAudioSource(*this);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "engine/core/AuthoredFields.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioRecorder.h"
@@ -95,6 +97,13 @@ private:
     Ref<AudioMixerGroup> output_;
     bool playOnAwake_ = true;
 
+    // The fields a clone carries.
+    friend struct AuthoredAccess;
+    static constexpr auto AuthoredFields() {
+        return std::make_tuple(&AudioSource::clip_, &AudioSource::volume_, &AudioSource::pitch_,
+                               &AudioSource::loop_, &AudioSource::mute_, &AudioSource::output_,
+                               &AudioSource::playOnAwake_);
+    }
     // Run-time state; a copy starts silent.
     State state_ = State::Stopped;
     bool paused_ = false;

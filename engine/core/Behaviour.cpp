@@ -8,9 +8,13 @@
 
 namespace engine {
 
-Behaviour::Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+Behaviour::Behaviour(const Behaviour& other) : Component(other) {
+    CopyAuthored(*this, other);
+}
 
-Behaviour::~Behaviour() { detail::UnregisterBehaviour(*this); }
+Behaviour::~Behaviour() {
+    detail::UnregisterBehaviour(*this);
+}
 
 void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value) {

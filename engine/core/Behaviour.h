@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
+#include "engine/core/AuthoredFields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -60,7 +62,11 @@ public:
 private:
     friend struct ComponentAccess;
 
+    // Authored
     bool enabled_ = true;
+    // The fields a clone carries.
+    friend struct AuthoredAccess;
+    static constexpr auto AuthoredFields() { return std::make_tuple(&Behaviour::enabled_); }
     // Run-time lifecycle state; a clone starts afresh.
     bool awoken_ = false;
     bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not yet

@@ -2,6 +2,7 @@
 
 // Template members of GameObject and Component; included at the end of GameObject.h.
 
+#include "engine/core/ComponentTypes.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -9,6 +10,7 @@ namespace engine {
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
+    ComponentTypes::Note<T>();
     if constexpr (std::is_base_of_v<Transform, T>) {
         static_assert(!std::is_same_v<T, Transform>, "an object has exactly one Transform");
         auto replacement = std::make_unique<T>(std::forward<Args>(args)...);

@@ -17,11 +17,9 @@ Vector3 DivideSafe(Vector3 a, Vector3 b) {
 
 }  // namespace
 
-Transform::Transform(const Transform& other)
-    : Component(other),
-      localPosition_(other.localPosition_),
-      localRotation_(other.localRotation_),
-      localScale_(other.localScale_) {}
+Transform::Transform(const Transform& other) : Component(other) {
+    CopyAuthored(*this, other);
+}
 
 Transform::~Transform() = default;
 

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
+#include "engine/core/AuthoredFields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Quaternion.h"
@@ -93,11 +95,19 @@ private:
     // Drops the cached world pose of this transform and of everything below it.
     void ForgetWorldPose();
 
-    std::vector<std::unique_ptr<GameObject>> children_;
-    Transform* parent_ = nullptr;  // the parent owns this transform's object
+    // Authored: the local pose; a clone rebuilds the children itself.
     Vector3 localPosition_ = Vector3::zero();
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_ = Vector3::one();
+    // The fields a clone carries.
+    friend struct AuthoredAccess;
+    static constexpr auto AuthoredFields() {
+        return std::make_tuple(&Transform::localPosition_, &Transform::localRotation_,
+                               &Transform::localScale_);
+    }
+    // Run-time state
+    std::vector<std::unique_ptr<GameObject>> children_;
+    Transform* parent_ = nullptr;  // the parent owns this transform's object
     std::uint64_t poseStamp_ = 0;
     std::uint64_t layoutStamp_ = 0;
     // A cache of the world pose, made on first read and kept until this transform or one above

@@ -11,11 +11,8 @@ FluidCollider::FluidCollider() {
     Register();
 }
 
-FluidCollider::FluidCollider(const FluidCollider& other)
-    : Behaviour(other),
-      source_(other.source_),
-      hasSource_(other.hasSource_),
-      material_(other.material_) {
+FluidCollider::FluidCollider(const FluidCollider& other) : Behaviour(other) {
+    CopyAuthored(*this, other);
     Register();
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/core/AuthoredFields.h"
 #include "engine/fluid/FluidCollisionMaterial.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+
+#include <tuple>
 
 namespace engine {
 
@@ -32,9 +35,17 @@ public:
 private:
     void Register();
 
+    // Authored
     Ref<Collider> source_;
     bool hasSource_ = false;
     Ref<FluidCollisionMaterial> material_;
+    // The fields a clone carries.
+    friend struct AuthoredAccess;
+    static constexpr auto AuthoredFields() {
+        return std::make_tuple(&FluidCollider::source_, &FluidCollider::hasSource_,
+                               &FluidCollider::material_);
+    }
+    // Run-time state
     int index_ = -1;
 };
 

@@ -11,8 +11,9 @@ FluidDiskShape::FluidDiskShape(float radius) {
     SetRadius(radius);
 }
 
-FluidDiskShape::FluidDiskShape(const FluidDiskShape& other)
-    : Behaviour(other), radius_(other.radius_), color_(other.color_) {}
+FluidDiskShape::FluidDiskShape(const FluidDiskShape& other) : Behaviour(other) {
+    CopyAuthored(*this, other);
+}
 
 void FluidDiskShape::SetRadius(float value) {
     VENDEL_FAIL_COND(value < 0.0f, "disk shape keeps its radius");

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/core/AuthoredFields.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
+
+#include <tuple>
 
 namespace engine {
 
@@ -31,8 +34,15 @@ public:
     void Awake() override;
 
 private:
+    // Authored
     float radius_ = 0.1f;
     Color color_ = Color::white();
+    // The fields a clone carries.
+    friend struct AuthoredAccess;
+    static constexpr auto AuthoredFields() {
+        return std::make_tuple(&FluidDiskShape::radius_, &FluidDiskShape::color_);
+    }
+    // Run-time state
     Ref<FluidEmitter> emitter_;
 };
 

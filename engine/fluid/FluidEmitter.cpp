@@ -24,14 +24,8 @@ FluidEmitter::FluidEmitter() : random_((instanceId() + 1) * SeedSalt) {
 }
 
 FluidEmitter::FluidEmitter(const FluidEmitter& other)
-    : Behaviour(other),
-      blueprint_(other.blueprint_),
-      speed_(other.speed_),
-      minPoolSize_(other.minPoolSize_),
-      lifespan_(other.lifespan_),
-      useShapeColor_(other.useShapeColor_),
-      shape_(other.shape_),
-      random_((instanceId() + 1) * SeedSalt) {
+    : Behaviour(other), random_((instanceId() + 1) * SeedSalt) {
+    CopyAuthored(*this, other);
     detail::EnsureFluidSystem();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <tuple>
 #include <vector>
 
+#include "engine/core/AuthoredFields.h"
 #include "engine/fluid/FluidEmitterBlueprint.h"
 #include "engine/fluid/detail/FluidParticle.h"
 
@@ -81,6 +83,13 @@ private:
     bool useShapeColor_ = true;
     Ref<FluidDiskShape> shape_;
 
+    // The fields a clone carries.
+    friend struct AuthoredAccess;
+    static constexpr auto AuthoredFields() {
+        return std::make_tuple(&FluidEmitter::blueprint_, &FluidEmitter::speed_,
+                               &FluidEmitter::minPoolSize_, &FluidEmitter::lifespan_,
+                               &FluidEmitter::useShapeColor_, &FluidEmitter::shape_);
+    }
     // Run-time state
     Ref<FluidSolver> solver_;
     std::vector<detail::FluidParticle> pool_;

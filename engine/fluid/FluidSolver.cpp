@@ -53,8 +53,8 @@ FluidSolver::FluidSolver() {
     pushed_ = authored_;
 }
 
-FluidSolver::FluidSolver(const FluidSolver& other)
-    : Behaviour(other), backend_(other.backend_), authored_(other.authored_) {
+FluidSolver::FluidSolver(const FluidSolver& other) : Behaviour(other) {
+    CopyAuthored(*this, other);
     detail::EnsureFluidSystem();
     pushed_ = authored_;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "engine/core/AuthoredFields.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -139,8 +141,15 @@ private:
     void PruneActors();
     void RebuildIndexMap();
 
+    // Authored
     FluidBackend backend_ = FluidBackend::Native;
     Parameters authored_;
+    // The fields a clone carries.
+    friend struct AuthoredAccess;
+    static constexpr auto AuthoredFields() {
+        return std::make_tuple(&FluidSolver::backend_, &FluidSolver::authored_);
+    }
+    // Run-time state
     Parameters pushed_;
     std::vector<Ref<FluidEmitter>> actors_;
     // Each actor's share of the solver indices (its pool size) as of the last change or step.

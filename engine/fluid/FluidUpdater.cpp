@@ -21,7 +21,8 @@ FluidUpdater::FluidUpdater(const std::vector<FluidSolver*>& solvers) {
     SetSolvers(solvers);
 }
 
-FluidUpdater::FluidUpdater(const FluidUpdater& other) : Behaviour(other), solvers_(other.solvers_) {
+FluidUpdater::FluidUpdater(const FluidUpdater& other) : Behaviour(other) {
+    CopyAuthored(*this, other);
     Register();
 }
 

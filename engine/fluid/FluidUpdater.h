@@ -1,7 +1,9 @@
 #pragma once
 
+#include <tuple>
 #include <vector>
 
+#include "engine/core/AuthoredFields.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -30,7 +32,11 @@ public:
 private:
     void Register();
 
+    // Authored
     std::vector<Ref<FluidSolver>> solvers_;
+    // The fields a clone carries.
+    friend struct AuthoredAccess;
+    static constexpr auto AuthoredFields() { return std::make_tuple(&FluidUpdater::solvers_); }
 };
 
 }  // namespace engine

@@ -53,9 +53,8 @@ EventSystem::EventSystem() : tracker_(std::make_unique<detail::PointerTracker>(*
 }
 
 EventSystem::EventSystem(const EventSystem& other)
-    : Behaviour(other),
-      pixelDragThreshold_(other.pixelDragThreshold_),
-      tracker_(std::make_unique<detail::PointerTracker>(*this)) {
+    : Behaviour(other), tracker_(std::make_unique<detail::PointerTracker>(*this)) {
+    CopyAuthored(*this, other);
     detail::EnsureInputSystem();
 }
 

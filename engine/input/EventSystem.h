@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
+#include "engine/core/AuthoredFields.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -61,7 +63,14 @@ public:
 private:
     friend struct detail::EventSystemAccess;
 
+    // Authored
     int pixelDragThreshold_ = DefaultPixelDragThreshold;
+    // The fields a clone carries.
+    friend struct AuthoredAccess;
+    static constexpr auto AuthoredFields() {
+        return std::make_tuple(&EventSystem::pixelDragThreshold_);
+    }
+    // Run-time state
     Ref<GameObject> selected_;
     std::unique_ptr<detail::PointerTracker> tracker_;
 };

@@ -71,13 +71,8 @@ ParticleSystem::ParticleSystem() {
     Register();
 }
 
-ParticleSystem::ParticleSystem(const ParticleSystem& other)
-    : Behaviour(other),
-      main_(other.main_),
-      emission_(other.emission_),
-      shape_(other.shape_),
-      collision_(other.collision_),
-      trails_(other.trails_) {
+ParticleSystem::ParticleSystem(const ParticleSystem& other) : Behaviour(other) {
+    CopyAuthored(*this, other);
     Register();
 }
 

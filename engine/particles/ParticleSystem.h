@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <span>
+#include <tuple>
 #include <vector>
 
+#include "engine/core/AuthoredFields.h"
 #include "engine/particles/Particle.h"
 
 #include "engine/core/Behaviour.h"
@@ -160,6 +162,13 @@ private:
     CollisionModule collision_;
     TrailModule trails_;
 
+    // The fields a clone carries.
+    friend struct AuthoredAccess;
+    static constexpr auto AuthoredFields() {
+        return std::make_tuple(&ParticleSystem::main_, &ParticleSystem::emission_,
+                               &ParticleSystem::shape_, &ParticleSystem::collision_,
+                               &ParticleSystem::trails_);
+    }
     // Run-time state; a copy starts stopped and empty.
     std::vector<Particle> particles_;
     float time_ = 0.0f;

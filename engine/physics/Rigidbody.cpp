@@ -25,17 +25,9 @@ Vector3 FactorOf(const btVector3& factor, Vector3 v) {
 
 }  // namespace
 
-Rigidbody::Rigidbody(const Rigidbody& other)
-    : Behaviour(other),
-      mass_(other.mass_),
-      drag_(other.drag_),
-      angularDrag_(other.angularDrag_),
-      useGravity_(other.useGravity_),
-      isKinematic_(other.isKinematic_),
-      detectCollisions_(other.detectCollisions_),
-      constraints_(other.constraints_),
-      collisionDetectionMode_(other.collisionDetectionMode_),
-      centerOfMass_(other.centerOfMass_) {}
+Rigidbody::Rigidbody(const Rigidbody& other) : Behaviour(other) {
+    CopyAuthored(*this, other);
+}
 
 Rigidbody::~Rigidbody() {
     detail::UnregisterBody(*this);

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <tuple>
 
+#include "engine/core/AuthoredFields.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
@@ -115,6 +117,7 @@ public:
 private:
     void SettingsChanged();
 
+    // Authored
     float mass_ = 1.0f;
     float drag_ = 0.0f;
     float angularDrag_ = 0.05f;
@@ -124,6 +127,14 @@ private:
     RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
     CollisionDetectionMode collisionDetectionMode_ = CollisionDetectionMode::Discrete;
     std::optional<Vector3> centerOfMass_;
+    // The fields a clone carries.
+    friend struct AuthoredAccess;
+    static constexpr auto AuthoredFields() {
+        return std::make_tuple(&Rigidbody::mass_, &Rigidbody::drag_, &Rigidbody::angularDrag_,
+                               &Rigidbody::useGravity_, &Rigidbody::isKinematic_,
+                               &Rigidbody::detectCollisions_, &Rigidbody::constraints_,
+                               &Rigidbody::collisionDetectionMode_, &Rigidbody::centerOfMass_);
+    }
     // Run-time state kept while the body is out of the simulation; a copy starts at rest.
     Vector3 velocity_;
     Vector3 angularVelocity_;

@@ -41,8 +41,8 @@ CustomRenderTexture::CustomRenderTexture(int width, int height, Format format)
     CustomRenderTextureFrames::Enlist(*this);
 }
 
-CustomRenderTexture::CustomRenderTexture(const CustomRenderTexture& other)
-    : RenderTexture(other), updateMode_(other.updateMode_), material_(other.material_) {
+CustomRenderTexture::CustomRenderTexture(const CustomRenderTexture& other) : RenderTexture(other) {
+    CopyAuthored(*this, other);
     CustomRenderTextureFrames::Enlist(*this);
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/core/AuthoredFields.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 
 #include "engine/core/Ref.h"
+
+#include <tuple>
 
 namespace engine {
 
@@ -29,8 +32,15 @@ public:
 private:
     friend struct CustomRenderTextureFrames;
 
+    // Authored
     CustomRenderTextureUpdateMode updateMode_ = CustomRenderTextureUpdateMode::OnDemand;
     Ref<Material> material_;
+    // The fields a clone carries.
+    friend struct AuthoredAccess;
+    static constexpr auto AuthoredFields() {
+        return std::make_tuple(&CustomRenderTexture::updateMode_, &CustomRenderTexture::material_);
+    }
+    // Run-time state
     int redrawCount_ = 0;
 };
 

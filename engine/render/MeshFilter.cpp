@@ -2,7 +2,8 @@
 
 namespace engine {
 
-MeshFilter::MeshFilter(const MeshFilter& other) : Component(other), sharedMesh_(other.sharedMesh_) {
+MeshFilter::MeshFilter(const MeshFilter& other) : Component(other) {
+    CopyAuthored(*this, other);
     if (other.ownsMesh()) {
         ownedMesh_ = std::make_unique<Mesh>(*other.ownedMesh_);
         sharedMesh_ = ownedMesh_.get();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <tuple>
 
+#include "engine/core/AuthoredFields.h"
 #include "engine/render/Mesh.h"
 
 #include "engine/core/Component.h"
@@ -28,7 +30,12 @@ public:
     bool ownsMesh() const { return ownedMesh_ != nullptr && sharedMesh_.get() == ownedMesh_.get(); }
 
 private:
+    // Authored; a copy makes its own copy of a mesh the original owns.
     Ref<Mesh> sharedMesh_;
+    // The fields a clone carries.
+    friend struct AuthoredAccess;
+    static constexpr auto AuthoredFields() { return std::make_tuple(&MeshFilter::sharedMesh_); }
+    // Run-time state
     std::unique_ptr<Mesh> ownedMesh_;
 };
 

@@ -8,14 +8,8 @@
 
 namespace engine {
 
-Renderer::Renderer(const Renderer& other)
-    : Component(other),
-      slots_(other.slots_),
-      enabled_(other.enabled_),
-      sortingLayerID_(other.sortingLayerID_),
-      sortingOrder_(other.sortingOrder_),
-      shadowCasting_(other.shadowCasting_),
-      receiveShadows_(other.receiveShadows_) {
+Renderer::Renderer(const Renderer& other) : Component(other) {
+    CopyAuthored(*this, other);
     for (Ref<Material>& slot : slots_) {
         if (other.Owns(slot.get())) {
             owned_.push_back(std::make_unique<Material>(*slot.get()));

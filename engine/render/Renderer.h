@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
+#include "engine/core/AuthoredFields.h"
 #include "engine/render/Material.h"
 
 #include "engine/core/Bounds.h"
@@ -64,13 +66,22 @@ protected:
 private:
     Material* OwnCopy(std::size_t slot);
 
+    // Authored; a copy makes its own copies of the materials the original owns.
     std::vector<Ref<Material>> slots_;
-    std::vector<std::unique_ptr<Material>> owned_;  // kept until the renderer dies
     bool enabled_ = true;
     int sortingLayerID_ = 0;
     int sortingOrder_ = 0;
     ShadowCastingMode shadowCasting_ = ShadowCastingMode::On;
     bool receiveShadows_ = true;
+    // The fields a clone carries.
+    friend struct AuthoredAccess;
+    static constexpr auto AuthoredFields() {
+        return std::make_tuple(&Renderer::slots_, &Renderer::enabled_, &Renderer::sortingLayerID_,
+                               &Renderer::sortingOrder_, &Renderer::shadowCasting_,
+                               &Renderer::receiveShadows_);
+    }
+    // Run-time state
+    std::vector<std::unique_ptr<Material>> owned_;  // kept until the renderer dies
 };
 
 }  // namespace engine

@@ -100,6 +100,13 @@ namespace SceneRegistry {
 void Register(const std::string& name, SceneBuilder builder) { State().builders[name] = builder; }
 bool Has(const std::string& name) { return State().builders.count(name) > 0; }
 void Clear() { State().builders.clear(); }
+std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : State().builders) {
+        names.push_back(name);
+    }
+    return names;
+}
 }  // namespace SceneRegistry
 
 namespace Scenes {

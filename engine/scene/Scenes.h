@@ -18,6 +18,8 @@ namespace SceneRegistry {
 void Register(const std::string& name, SceneBuilder builder);
 bool Has(const std::string& name);
 void Clear();
+// Every registered name, sorted.
+std::vector<std::string> Names();
 }  // namespace SceneRegistry
 
 /// The loaded scenes, in load order, and the surviving-objects scene.

@@ -26,6 +26,14 @@ void Clear() {
     Builders().clear();
 }
 
+std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : Builders()) {
+        names.push_back(name);
+    }
+    return names;
+}
+
 GameObject* Build(const std::string& name) {
     const auto it = Builders().find(name);
     if (it == Builders().end()) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -15,6 +16,8 @@ namespace TemplateRegistry {
 void Register(const std::string& name, TemplateBuilder builder);
 bool Has(const std::string& name);
 void Clear();
+// Every registered name, sorted.
+std::vector<std::string> Names();
 // Builds the named template (a root of no scene that never wakes), or nullptr when unknown.
 GameObject* Build(const std::string& name);
 }  // namespace TemplateRegistry

@@ -43,15 +43,8 @@ Canvas::Canvas() {
     detail::RegisterCanvas(*this);
 }
 
-Canvas::Canvas(const Canvas& other)
-    : Behaviour(other),
-      renderMode_(other.renderMode_),
-      worldCamera_(other.worldCamera_),
-      planeDistance_(other.planeDistance_),
-      scaleFactor_(other.scaleFactor_),
-      sortingLayerID_(other.sortingLayerID_),
-      sortingOrder_(other.sortingOrder_),
-      overrideSorting_(other.overrideSorting_) {
+Canvas::Canvas(const Canvas& other) : Behaviour(other) {
+    CopyAuthored(*this, other);
     detail::EnsureCanvasSystem();
     detail::RegisterCanvas(*this);
 }

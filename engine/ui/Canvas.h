@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/core/AuthoredFields.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
+
+#include <tuple>
 
 namespace engine {
 
@@ -75,6 +78,7 @@ public:
     void OnEnable() override;
 
 private:
+    // Authored
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera_;
     float planeDistance_ = DefaultPlaneDistance;
@@ -82,6 +86,13 @@ private:
     int sortingLayerID_ = 0;
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
+    // The fields a clone carries.
+    friend struct AuthoredAccess;
+    static constexpr auto AuthoredFields() {
+        return std::make_tuple(&Canvas::renderMode_, &Canvas::worldCamera_, &Canvas::planeDistance_,
+                               &Canvas::scaleFactor_, &Canvas::sortingLayerID_,
+                               &Canvas::sortingOrder_, &Canvas::overrideSorting_);
+    }
 };
 
 }  // namespace engine

@@ -36,13 +36,8 @@ Graphic::Graphic() {
     detail::EnsureCanvasSystem();
 }
 
-Graphic::Graphic(const Graphic& other)
-    : Behaviour(other),
-      ICanvasRaycastFilter(other),
-      color_(other.color_),
-      material_(other.material_),
-      raycastTarget_(other.raycastTarget_),
-      rendererAlpha_(other.rendererAlpha_) {
+Graphic::Graphic(const Graphic& other) : Behaviour(other), ICanvasRaycastFilter(other) {
+    CopyAuthored(*this, other);
     detail::EnsureCanvasSystem();
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/core/AuthoredFields.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/VertexHelper.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
+
+#include <tuple>
 
 namespace engine {
 
@@ -87,10 +90,17 @@ private:
 
     void Queue();
 
+    // Authored
     Color color_ = Color::white();
     Ref<Material> material_;
     bool raycastTarget_ = true;
     float rendererAlpha_ = 1.0f;
+    // The fields a clone carries.
+    friend struct AuthoredAccess;
+    static constexpr auto AuthoredFields() {
+        return std::make_tuple(&Graphic::color_, &Graphic::material_, &Graphic::raycastTarget_,
+                               &Graphic::rendererAlpha_);
+    }
 
     // Run-time state
     VertexHelper mesh_;

@@ -62,10 +62,9 @@ void GameCamera::ClearFluidsModuleMaker() {
 GameCamera::GameCamera(float horizontalFov, float orthographicSize)
     : _horizontalFov(horizontalFov), _orthographicSize(orthographicSize) {}
 
-GameCamera::GameCamera(const GameCamera& other)
-    : PlexaTools::Singleton<GameCamera>(other),
-      _horizontalFov(other._horizontalFov),
-      _orthographicSize(other._orthographicSize) {}
+GameCamera::GameCamera(const GameCamera& other) : PlexaTools::Singleton<GameCamera>(other) {
+    engine::CopyAuthored(*this, other);
+}
 
 GameCamera::~GameCamera() = default;
 

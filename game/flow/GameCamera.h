@@ -4,6 +4,7 @@
 
 #include "framework/core/Singleton.h"
 
+#include "engine/core/AuthoredFields.h"
 #include "engine/core/Event.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Ref.h"
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace engine {
 class Camera;
@@ -94,9 +96,16 @@ public:
     void OnDestroy() override;
 
 private:
-    engine::Ref<engine::Camera> _camera;
+    // Authored
     float _horizontalFov = 120.0f;
     float _orthographicSize = 4.0f;
+    // The fields a clone carries.
+    friend struct engine::AuthoredAccess;
+    static constexpr auto AuthoredFields() {
+        return std::make_tuple(&GameCamera::_horizontalFov, &GameCamera::_orthographicSize);
+    }
+    // Run-time state
+    engine::Ref<engine::Camera> _camera;
     engine::Ref<engine::Camera> _lastBindCamera;
     std::unique_ptr<IFluidsCameraModule> fluidRenderer_;
 };

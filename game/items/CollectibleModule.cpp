@@ -18,12 +18,9 @@ constexpr float ArcFlexion = 0.00001f;
 
 }  // namespace
 
-CollectibleModule::CollectibleModule(const CollectibleModule& other)
-    : InputItemModule(other),
-      _inventoryScale(other._inventoryScale),
-      _inventoryRotation(other._inventoryRotation),
-      _anchorShift(other._anchorShift),
-      _hasVisibleShape(other._hasVisibleShape) {}
+CollectibleModule::CollectibleModule(const CollectibleModule& other) : InputItemModule(other) {
+    engine::CopyAuthored(*this, other);
+}
 
 engine::Transform* CollectibleModule::Slot() const {
     return _uiSlot.get();

@@ -2,9 +2,12 @@
 
 #include "game/items/InputItemModule.h"
 
+#include "engine/core/AuthoredFields.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
+
+#include <tuple>
 
 namespace engine {
 class Transform;
@@ -52,11 +55,19 @@ public:
 private:
     void Arrive();
 
+    // Authored
     float _inventoryScale = 0.3f;
     engine::Vector3 _inventoryRotation{};
     engine::Vector3 _anchorShift{};
     bool _hasVisibleShape = true;
-
+    // The fields a clone carries.
+    friend struct engine::AuthoredAccess;
+    static constexpr auto AuthoredFields() {
+        return std::make_tuple(
+            &CollectibleModule::_inventoryScale, &CollectibleModule::_inventoryRotation,
+            &CollectibleModule::_anchorShift, &CollectibleModule::_hasVisibleShape);
+    }
+    // Run-time state
     bool _isCollecting = false;
     bool _isCollected = false;
     engine::Ref<engine::Transform> _uiSlot;

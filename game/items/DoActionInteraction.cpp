@@ -6,7 +6,9 @@
 #include <algorithm>
 
 DoActionInteraction::DoActionInteraction(const DoActionInteraction& other)
-    : InteractionModule(other), _affectedItem(other._affectedItem) {}
+    : InteractionModule(other) {
+    engine::CopyAuthored(*this, other);
+}
 
 ActionModule* DoActionInteraction::AffectedItem() const {
     return _affectedItem.get();

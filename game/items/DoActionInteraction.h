@@ -2,7 +2,10 @@
 
 #include "game/items/InteractionModule.h"
 
+#include "engine/core/AuthoredFields.h"
 #include "engine/core/Ref.h"
+
+#include <tuple>
 
 class ActionModule;
 
@@ -20,5 +23,11 @@ public:
     void Interact(::Item& target) override;
 
 private:
+    // Authored
     engine::Ref<ActionModule> _affectedItem;
+    // The fields a clone carries.
+    friend struct engine::AuthoredAccess;
+    static constexpr auto AuthoredFields() {
+        return std::make_tuple(&DoActionInteraction::_affectedItem);
+    }
 };

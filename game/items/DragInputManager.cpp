@@ -64,10 +64,9 @@ DragInputManager::DragInputManager(PlaneDirection direction, float dragPlaneShif
     : _dragPlaneDirection(direction), _dragPlaneShift(dragPlaneShift), _grabAnchor(grabAnchor) {}
 
 DragInputManager::DragInputManager(const DragInputManager& other)
-    : PlexaTools::Singleton<DragInputManager>(other),
-      _dragPlaneDirection(other._dragPlaneDirection),
-      _dragPlaneShift(other._dragPlaneShift),
-      _grabAnchor(other._grabAnchor) {}
+    : PlexaTools::Singleton<DragInputManager>(other) {
+    engine::CopyAuthored(*this, other);
+}
 
 DragInputManager::~DragInputManager() = default;
 

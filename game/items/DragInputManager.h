@@ -4,6 +4,7 @@
 
 #include "framework/core/Singleton.h"
 
+#include "engine/core/AuthoredFields.h"
 #include "engine/core/Plane.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
@@ -13,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -116,6 +118,12 @@ private:
     PlaneDirection _dragPlaneDirection = PlaneDirection::Floor;
     float _dragPlaneShift = DefaultDragPlaneShift;
     float _grabAnchor = DefaultGrabAnchor;
+    // The fields a clone carries.
+    friend struct engine::AuthoredAccess;
+    static constexpr auto AuthoredFields() {
+        return std::make_tuple(&DragInputManager::_dragPlaneDirection,
+                               &DragInputManager::_dragPlaneShift, &DragInputManager::_grabAnchor);
+    }
 
     // Run-time state
     std::array<std::unique_ptr<IDragProcessor>, ProcessorCount> DragProcessors;

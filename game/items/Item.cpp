@@ -78,15 +78,9 @@ Item::Item() {
     EnsureHoverEventsReset();
 }
 
-Item::Item(const Item& other)
-    : PlexaTools::DraggableMobile(other),
-      DragRotationMode(other.DragRotationMode),
-      IsLockedVisuals(other.IsLockedVisuals),
-      _id(other._id),
-      _name(other._name),
-      _rigidbody(other._rigidbody),
-      _renderer(other._renderer),
-      _guid(other._guid) {}
+Item::Item(const Item& other) : PlexaTools::DraggableMobile(other) {
+    engine::CopyAuthored(*this, other);
+}
 
 Item::~Item() = default;
 

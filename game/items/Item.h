@@ -4,6 +4,7 @@
 
 #include "framework/ui/DraggableMobile.h"
 
+#include "engine/core/AuthoredFields.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guid.h"
@@ -17,6 +18,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
@@ -191,12 +193,20 @@ private:
     void SetAvailable(bool value, bool keepState, std::vector<engine::Guid>& visited);
     void SetNewId(const engine::Guid& guid);
 
+    // Authored, with the public drag rotation and visuals lock above
     std::string _id;
     std::string _name;
     engine::Ref<engine::Rigidbody> _rigidbody;
     engine::Ref<engine::MeshRenderer> _renderer;
     engine::Guid _guid;
-    // Instance ids, not Refs: the registry is run-time state and never travels into a clone.
+    // The fields a clone carries.
+    friend struct engine::AuthoredAccess;
+    static constexpr auto AuthoredFields() {
+        return std::make_tuple(&Item::DragRotationMode, &Item::IsLockedVisuals, &Item::_id,
+                               &Item::_name, &Item::_rigidbody, &Item::_renderer, &Item::_guid);
+    }
+    // Run-time state. Instance ids, not Refs: the registry is run-time state and never travels into
+    // a clone.
     std::unordered_map<std::type_index, engine::InstanceId> _modules;
     bool _isDragging = false;
     bool _isCollected = false;

@@ -8,8 +8,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 
-ItemDespawnModule::ItemDespawnModule(const ItemDespawnModule& other)
-    : ActionModule(other), _isAnimated(other._isAnimated) {}
+ItemDespawnModule::ItemDespawnModule(const ItemDespawnModule& other) : ActionModule(other) {
+    engine::CopyAuthored(*this, other);
+}
 
 void ItemDespawnModule::DoThing() {
     if (_isDespawnInProgress) {

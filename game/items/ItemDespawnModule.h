@@ -1,6 +1,9 @@
 #pragma once
 
 #include "game/items/ActionModule.h"
+#include "engine/core/AuthoredFields.h"
+
+#include <tuple>
 
 /// An action that makes the item vanish, shrinking it first when animated.
 class ItemDespawnModule : public ActionModule {
@@ -19,6 +22,13 @@ public:
     bool IsDespawnInProgress() const { return _isDespawnInProgress; }
 
 private:
+    // Authored
     bool _isAnimated = false;
+    // The fields a clone carries.
+    friend struct engine::AuthoredAccess;
+    static constexpr auto AuthoredFields() {
+        return std::make_tuple(&ItemDespawnModule::_isAnimated);
+    }
+    // Run-time state
     bool _isDespawnInProgress = false;
 };

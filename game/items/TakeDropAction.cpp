@@ -28,14 +28,9 @@ float EaseOutQuad(float t) {
 
 }  // namespace
 
-TakeDropAction::TakeDropAction(const TakeDropAction& other)
-    : ActionModule(other),
-      IsGrabbed(other.IsGrabbed),
-      Anchor(other.Anchor),
-      _dragRotation(other._dragRotation),
-      _tapModule(other._tapModule),
-      _dragModule(other._dragModule),
-      _fullscreenDragTrigger(other._fullscreenDragTrigger) {}
+TakeDropAction::TakeDropAction(const TakeDropAction& other) : ActionModule(other) {
+    engine::CopyAuthored(*this, other);
+}
 
 DoActionTapInvoker* TakeDropAction::TapModule() const {
     return _tapModule.get();

@@ -4,11 +4,14 @@
 
 #include "framework/core/LazyValue.h"
 
+#include "engine/core/AuthoredFields.h"
 #include "engine/core/Event.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector3.h"
+
+#include <tuple>
 
 class DoActionTapInvoker;
 class SimpleDragModule;
@@ -83,10 +86,20 @@ private:
     void StartAnimation(float duration, bool toRest);
     void CreateLazyValues();
 
+    // Authored, with the public grab state above
     engine::Vector3 _dragRotation;
     engine::Ref<DoActionTapInvoker> _tapModule;
     engine::Ref<SimpleDragModule> _dragModule;
     engine::Ref<engine::Collider> _fullscreenDragTrigger;
+    // The fields a clone carries.
+    friend struct engine::AuthoredAccess;
+    static constexpr auto AuthoredFields() {
+        return std::make_tuple(&TakeDropAction::IsGrabbed, &TakeDropAction::Anchor,
+                               &TakeDropAction::_dragRotation, &TakeDropAction::_tapModule,
+                               &TakeDropAction::_dragModule,
+                               &TakeDropAction::_fullscreenDragTrigger);
+    }
+    // Run-time state
     engine::RoutineHandle _animation;
     bool _isDragging = false;
     PlexaTools::LazyValue<engine::Vector3> _defaultPosition;

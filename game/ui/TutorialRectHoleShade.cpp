@@ -26,7 +26,9 @@ TutorialRectHoleShade::BindToRectTransform::GetTargetWorldRect() {
 }
 
 TutorialRectHoleShade::TutorialRectHoleShade(const TutorialRectHoleShade& other)
-    : engine::Behaviour(other), _shade(other._shade) {}
+    : engine::Behaviour(other) {
+    engine::CopyAuthored(*this, other);
+}
 
 void TutorialRectHoleShade::Show(std::unique_ptr<Params> parameters) {
     PlexaTools::UI::RectHoleShade* graphic = Shade();

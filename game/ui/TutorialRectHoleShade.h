@@ -2,6 +2,7 @@
 
 #include "framework/app/IBackButtonHandler.h"
 
+#include "engine/core/AuthoredFields.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/ICanvasRaycastFilter.h"
 
 #include <memory>
+#include <tuple>
 
 namespace PlexaTools::UI {
 class RectHoleShade;
@@ -88,7 +90,14 @@ private:
     float Alpha() const;
     void KillTweens();
 
+    // Authored
     engine::Ref<PlexaTools::UI::RectHoleShade> _shade;
+    // The fields a clone carries.
+    friend struct engine::AuthoredAccess;
+    static constexpr auto AuthoredFields() {
+        return std::make_tuple(&TutorialRectHoleShade::_shade);
+    }
+    // Run-time state
     std::unique_ptr<Params> _params;
     bool _isInited = false;
     float _defaultAlpha = 1.0f;

@@ -38,15 +38,9 @@ using PlexaTools::UI::ProgressBar;
 VendelHudManager::VendelHudManager() = default;
 
 VendelHudManager::VendelHudManager(const VendelHudManager& other)
-    : PlexaTools::UI::HudManager(other),
-      _pauseButton(other._pauseButton),
-      _containersCountersManager(other._containersCountersManager),
-      _announcer(other._announcer),
-      _bottleProgressBar(other._bottleProgressBar),
-      _menuBoard(other._menuBoard),
-      _textBubble(other._textBubble),
-      _iconBubble(other._iconBubble),
-      _tipAnnouncerBase(other._tipAnnouncerBase) {}
+    : PlexaTools::UI::HudManager(other) {
+    engine::CopyAuthored(*this, other);
+}
 
 VendelHudManager::~VendelHudManager() = default;
 

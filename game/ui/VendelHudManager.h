@@ -5,6 +5,7 @@
 #include "framework/core/Currencies.h"
 #include "framework/ui/HudManager.h"
 
+#include "engine/core/AuthoredFields.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 class Announcer;
@@ -129,6 +131,7 @@ private:
                                std::vector<engine::Ref<TargetBox>> boxes, bool reinit, float delay);
     engine::RectTransform* BarRect() const;
 
+    // Authored
     engine::Ref<PlexaTools::UI::PlexaButton> _pauseButton;
     engine::Ref<::ContainersCountersManager> _containersCountersManager;
     engine::Ref<::Announcer> _announcer;
@@ -137,7 +140,15 @@ private:
     engine::Ref<::TextSpeechBubble> _textBubble;
     engine::Ref<::IconSpeechBubble> _iconBubble;
     engine::Ref<engine::RectTransform> _tipAnnouncerBase;
-
+    // The fields a clone carries.
+    friend struct engine::AuthoredAccess;
+    static constexpr auto AuthoredFields() {
+        return std::make_tuple(
+            &VendelHudManager::_pauseButton, &VendelHudManager::_containersCountersManager,
+            &VendelHudManager::_announcer, &VendelHudManager::_bottleProgressBar,
+            &VendelHudManager::_menuBoard, &VendelHudManager::_textBubble,
+            &VendelHudManager::_iconBubble, &VendelHudManager::_tipAnnouncerBase);
+    }
     // Run-time state
     engine::RoutineHandle pendingBuild_;
     bool isAwake_ = false;

@@ -78,19 +78,9 @@ GameManager::GameManager() : screens_(std::make_unique<GameScreens>()) {}
 
 // A copy takes the authored references; the run-time state starts fresh.
 GameManager::GameManager(const GameManager& other)
-    : PlexaTools::Singleton<GameManager>(other),
-      _appSplash(other._appSplash),
-      _tableManager(other._tableManager),
-      _boxes(other._boxes),
-      _customers(other._customers),
-      _passers(other._passers),
-      _cashBoxPlacement(other._cashBoxPlacement),
-      _customerCamera(other._customerCamera),
-      _resultCamera(other._resultCamera),
-      _eventSystem(other._eventSystem),
-      _tutorialController(other._tutorialController),
-      _fillItemsMaterialSource(other._fillItemsMaterialSource),
-      screens_(std::make_unique<GameScreens>()) {}
+    : PlexaTools::Singleton<GameManager>(other), screens_(std::make_unique<GameScreens>()) {
+    engine::CopyAuthored(*this, other);
+}
 
 GameManager::~GameManager() = default;
 

@@ -10,6 +10,7 @@
 
 #include "framework/core/Singleton.h"
 
+#include "engine/core/AuthoredFields.h"
 #include "engine/core/Event.h"
 #include "engine/core/Guid.h"
 #include "engine/core/Ref.h"
@@ -22,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 class BaseLevel;
@@ -223,7 +225,15 @@ private:
     engine::Ref<engine::EventSystem> _eventSystem;
     engine::Ref<::TutorialController> _tutorialController;
     engine::Ref<engine::PhysicMaterial> _fillItemsMaterialSource;
-
+    // The fields a clone carries.
+    friend struct engine::AuthoredAccess;
+    static constexpr auto AuthoredFields() {
+        return std::make_tuple(
+            &GameManager::_appSplash, &GameManager::_tableManager, &GameManager::_boxes,
+            &GameManager::_customers, &GameManager::_passers, &GameManager::_cashBoxPlacement,
+            &GameManager::_customerCamera, &GameManager::_resultCamera, &GameManager::_eventSystem,
+            &GameManager::_tutorialController, &GameManager::_fillItemsMaterialSource);
+    }
     // Run-time
     engine::Ref<VendelHudManager> _hudManager;
     int _loadedDay = -1;
