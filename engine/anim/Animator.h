@@ -154,7 +154,8 @@ private:
     // The fields a clone carries.
     friend struct AuthoredAccess;
     static constexpr auto AuthoredFields() {
-        return std::make_tuple(&Animator::controller_, &Animator::speed_, &Animator::updateMode_);
+        return Authored<Animator>(&Animator::controller_, &Animator::speed_,
+                                  &Animator::updateMode_);
     }
 
     // Run-time state; a copy starts afresh.

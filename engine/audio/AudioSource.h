@@ -100,9 +100,9 @@ private:
     // The fields a clone carries.
     friend struct AuthoredAccess;
     static constexpr auto AuthoredFields() {
-        return std::make_tuple(&AudioSource::clip_, &AudioSource::volume_, &AudioSource::pitch_,
-                               &AudioSource::loop_, &AudioSource::mute_, &AudioSource::output_,
-                               &AudioSource::playOnAwake_);
+        return Authored<AudioSource>(&AudioSource::clip_, &AudioSource::volume_,
+                                     &AudioSource::pitch_, &AudioSource::loop_, &AudioSource::mute_,
+                                     &AudioSource::output_, &AudioSource::playOnAwake_);
     }
     // Run-time state; a copy starts silent.
     State state_ = State::Stopped;

@@ -20,28 +20,54 @@
 
 namespace engine {
 
-/// Reaches the table of authored fields that a component declares beside its authored block:
+/// A component's table of authored fields: the fields a clone carries. Declared beside the
+/// authored block, and copied by the copy constructor through CopyAuthored:
 ///     friend struct engine::AuthoredAccess;
 ///     static constexpr auto AuthoredFields() {
-///         return std::make_tuple(&Rigidbody::mass_, &Rigidbody::drag_);
+///         return engine::Authored<Rigidbody>(&Rigidbody::mass_, &Rigidbody::drag_);
 ///     }
-/// The fields in the table are what a clone carries (its copy constructor calls CopyAuthored);
-/// run-time state stays out of it and starts from its defaults in a copy.
+/// Run-time state stays out of it and starts from its defaults in a copy. A type with nothing
+/// authored of its own declares an empty table, so that a copy constructor is never left
+/// without one.
+template <class Owner, class... Fields>
+struct AuthoredTable {
+    using OwnerType = Owner;
+    std::tuple<Fields...> fields;
+};
+
+template <class Owner, class... Fields>
+constexpr AuthoredTable<Owner, Fields...> Authored(Fields... fields) {
+    return {std::tuple<Fields...>(fields...)};
+}
+
+/// Reaches the tables, which their components keep private.
 struct AuthoredAccess {
+    // T or a base of it has a table.
     template <class T>
     static constexpr bool HasFields = requires {
         T::AuthoredFields();
     };
 
+    // T itself declares a table, not only a base of it.
+    template <class T>
+    static constexpr bool HasOwnFields = [] {
+        if constexpr (HasFields<T>) {
+            return std::is_same_v<typename decltype(T::AuthoredFields())::OwnerType, T>;
+        } else {
+            return false;
+        }
+    }();
+
     template <class T>
     static constexpr auto Fields() {
-        return T::AuthoredFields();
+        return T::AuthoredFields().fields;
     }
 };
 
-// Copies every field of T's table from `from` onto `to`.
+// Copies every field of T's own table from `from` onto `to`.
 template <class T>
 void CopyAuthored(T& to, const T& from) {
+    static_assert(AuthoredAccess::HasOwnFields<T>, "CopyAuthored needs a table declared by T");
     std::apply([&](auto... field) { ((to.*field = from.*field), ...); },
                AuthoredAccess::Fields<T>());
 }

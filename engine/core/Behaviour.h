@@ -66,7 +66,7 @@ private:
     bool enabled_ = true;
     // The fields a clone carries.
     friend struct AuthoredAccess;
-    static constexpr auto AuthoredFields() { return std::make_tuple(&Behaviour::enabled_); }
+    static constexpr auto AuthoredFields() { return Authored<Behaviour>(&Behaviour::enabled_); }
     // Run-time lifecycle state; a clone starts afresh.
     bool awoken_ = false;
     bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not yet

@@ -25,10 +25,6 @@ Registry& Types() {
 
 namespace detail {
 
-bool IsNoted(std::type_index type) {
-    return Types().noted.contains(type);
-}
-
 void Note(std::type_index type, Entry entry) {
     if (Types().noted.insert(type).second) {
         Types().entries.push_back(std::move(entry));

@@ -24,13 +24,14 @@ struct Entry {
     bool cloneable = false;
     // Adds a default-made one to the object; empty for a type made only with arguments.
     std::function<Component*(GameObject&)> make;
-    // Empty for a type without a table of its own.
+    // The type declares a table itself, not only through a base.
+    bool ownTable = false;
+    // Over the nearest table, own or inherited; empty for a type without any.
     std::function<std::vector<std::string>(const Component&)> describeAuthored;
     std::function<void(Component&)> varyAuthored;
 };
 
 namespace detail {
-bool IsNoted(std::type_index type);
 void Note(std::type_index type, Entry entry);
 std::string TypeText(std::type_index type);
 }  // namespace detail
@@ -44,28 +45,32 @@ Component* AddTo(Object& object) {
 }
 
 template <class T>
-void Note() {
-    const std::type_index type(typeid(T));
-    if (detail::IsNoted(type)) {
-        return;
-    }
+Entry EntryOf() {
     Entry entry;
     entry.cloneable = std::is_copy_constructible_v<T>;
     if constexpr (requires { TypeName<T>::Short; }) {
         entry.name = std::string(TypeName<T>::Short);
     } else {
-        entry.name = detail::TypeText(type);
+        entry.name = detail::TypeText(std::type_index(typeid(T)));
     }
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
         entry.make = [](GameObject& object) { return AddTo<T>(object); };
     }
+    entry.ownTable = AuthoredAccess::HasOwnFields<T>;
     if constexpr (AuthoredAccess::HasFields<T>) {
         entry.describeAuthored = [](const Component& component) {
             return DescribeAuthored(static_cast<const T&>(component));
         };
         entry.varyAuthored = [](Component& component) { VaryAuthored(static_cast<T&>(component)); };
     }
-    detail::Note(type, std::move(entry));
+    return entry;
+}
+
+// Notes T on its first attach; later calls cost one initialised-static check.
+template <class T>
+void Note() {
+    static const bool noted = (detail::Note(std::type_index(typeid(T)), EntryOf<T>()), true);
+    (void)noted;
 }
 
 }  // namespace ComponentTypes

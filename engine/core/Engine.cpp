@@ -137,8 +137,18 @@ void Engine::Shutdown() {
     state.initialized = false;
 }
 
-bool Engine::IsInitialized() { return State().initialized; }
-bool Engine::HasQuit() { return State().hasQuit; }
+void Engine::OnShutdown(std::function<void()> callback) {
+    if (callback) {
+        State().resets.push_back(std::move(callback));
+    }
+}
+
+bool Engine::IsInitialized() {
+    return State().initialized;
+}
+bool Engine::HasQuit() {
+    return State().hasQuit;
+}
 
 void Engine::Step(double unscaledDelta) {
     if (!State().initialized) {

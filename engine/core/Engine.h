@@ -13,6 +13,9 @@ public:
     static void Init(std::uint64_t seed = 0);
     static void Shutdown();
     static bool IsInitialized();
+    // Runs `callback` once, at the next Shutdown, after the scenes are torn down; callbacks run
+    // newest first, as the engine's own facilities close. For static state of one engine run.
+    static void OnShutdown(std::function<void()> callback);
 
     static void Step(double unscaledDelta);
     static void RunFrames(int count, double unscaledDelta);
@@ -35,11 +38,11 @@ enum class Phase {
     Routines,        // after Update
     Tweens,
     Animators,
-    Particles,       // after LateUpdate
+    Particles,  // after LateUpdate
     Audio,
     Canvas,
     Draw,
-    EndOfFrame,      // after teardown of destroyed objects
+    EndOfFrame,  // after teardown of destroyed objects
 };
 
 // Adds `step` to a phase once per engine lifetime; `key` identifies the facility, and `reset`

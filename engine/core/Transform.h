@@ -102,8 +102,8 @@ private:
     // The fields a clone carries.
     friend struct AuthoredAccess;
     static constexpr auto AuthoredFields() {
-        return std::make_tuple(&Transform::localPosition_, &Transform::localRotation_,
-                               &Transform::localScale_);
+        return Authored<Transform>(&Transform::localPosition_, &Transform::localRotation_,
+                                   &Transform::localScale_);
     }
     // Run-time state
     std::vector<std::unique_ptr<GameObject>> children_;

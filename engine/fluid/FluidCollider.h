@@ -42,8 +42,8 @@ private:
     // The fields a clone carries.
     friend struct AuthoredAccess;
     static constexpr auto AuthoredFields() {
-        return std::make_tuple(&FluidCollider::source_, &FluidCollider::hasSource_,
-                               &FluidCollider::material_);
+        return Authored<FluidCollider>(&FluidCollider::source_, &FluidCollider::hasSource_,
+                                       &FluidCollider::material_);
     }
     // Run-time state
     int index_ = -1;

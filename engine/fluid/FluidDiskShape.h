@@ -40,7 +40,7 @@ private:
     // The fields a clone carries.
     friend struct AuthoredAccess;
     static constexpr auto AuthoredFields() {
-        return std::make_tuple(&FluidDiskShape::radius_, &FluidDiskShape::color_);
+        return Authored<FluidDiskShape>(&FluidDiskShape::radius_, &FluidDiskShape::color_);
     }
     // Run-time state
     Ref<FluidEmitter> emitter_;

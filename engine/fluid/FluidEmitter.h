@@ -86,9 +86,9 @@ private:
     // The fields a clone carries.
     friend struct AuthoredAccess;
     static constexpr auto AuthoredFields() {
-        return std::make_tuple(&FluidEmitter::blueprint_, &FluidEmitter::speed_,
-                               &FluidEmitter::minPoolSize_, &FluidEmitter::lifespan_,
-                               &FluidEmitter::useShapeColor_, &FluidEmitter::shape_);
+        return Authored<FluidEmitter>(&FluidEmitter::blueprint_, &FluidEmitter::speed_,
+                                      &FluidEmitter::minPoolSize_, &FluidEmitter::lifespan_,
+                                      &FluidEmitter::useShapeColor_, &FluidEmitter::shape_);
     }
     // Run-time state
     Ref<FluidSolver> solver_;

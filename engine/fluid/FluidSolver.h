@@ -147,7 +147,7 @@ private:
     // The fields a clone carries.
     friend struct AuthoredAccess;
     static constexpr auto AuthoredFields() {
-        return std::make_tuple(&FluidSolver::backend_, &FluidSolver::authored_);
+        return Authored<FluidSolver>(&FluidSolver::backend_, &FluidSolver::authored_);
     }
     // Run-time state
     Parameters pushed_;

@@ -36,7 +36,9 @@ private:
     std::vector<Ref<FluidSolver>> solvers_;
     // The fields a clone carries.
     friend struct AuthoredAccess;
-    static constexpr auto AuthoredFields() { return std::make_tuple(&FluidUpdater::solvers_); }
+    static constexpr auto AuthoredFields() {
+        return Authored<FluidUpdater>(&FluidUpdater::solvers_);
+    }
 };
 
 }  // namespace engine

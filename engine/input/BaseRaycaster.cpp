@@ -32,6 +32,7 @@ BaseRaycaster::BaseRaycaster() {
 }
 
 BaseRaycaster::BaseRaycaster(const BaseRaycaster& other) : Behaviour(other) {
+    CopyAuthored(*this, other);
     Register(*this);
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/AuthoredFields.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/input/RaycastResult.h"
 
@@ -31,6 +32,12 @@ public:
 
     // Enabled raycasters on active objects in scenes, in creation order.
     static std::vector<BaseRaycaster*> ActiveRaycasters();
+
+private:
+    // Nothing authored of its own; the raycaster list is run-time state.
+    // The fields a clone carries.
+    friend struct AuthoredAccess;
+    static constexpr auto AuthoredFields() { return Authored<BaseRaycaster>(); }
 };
 
 namespace detail {

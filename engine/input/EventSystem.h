@@ -68,7 +68,7 @@ private:
     // The fields a clone carries.
     friend struct AuthoredAccess;
     static constexpr auto AuthoredFields() {
-        return std::make_tuple(&EventSystem::pixelDragThreshold_);
+        return Authored<EventSystem>(&EventSystem::pixelDragThreshold_);
     }
     // Run-time state
     Ref<GameObject> selected_;

@@ -165,9 +165,9 @@ private:
     // The fields a clone carries.
     friend struct AuthoredAccess;
     static constexpr auto AuthoredFields() {
-        return std::make_tuple(&ParticleSystem::main_, &ParticleSystem::emission_,
-                               &ParticleSystem::shape_, &ParticleSystem::collision_,
-                               &ParticleSystem::trails_);
+        return Authored<ParticleSystem>(&ParticleSystem::main_, &ParticleSystem::emission_,
+                                        &ParticleSystem::shape_, &ParticleSystem::collision_,
+                                        &ParticleSystem::trails_);
     }
     // Run-time state; a copy starts stopped and empty.
     std::vector<Particle> particles_;

@@ -130,10 +130,10 @@ private:
     // The fields a clone carries.
     friend struct AuthoredAccess;
     static constexpr auto AuthoredFields() {
-        return std::make_tuple(&Rigidbody::mass_, &Rigidbody::drag_, &Rigidbody::angularDrag_,
-                               &Rigidbody::useGravity_, &Rigidbody::isKinematic_,
-                               &Rigidbody::detectCollisions_, &Rigidbody::constraints_,
-                               &Rigidbody::collisionDetectionMode_, &Rigidbody::centerOfMass_);
+        return Authored<Rigidbody>(&Rigidbody::mass_, &Rigidbody::drag_, &Rigidbody::angularDrag_,
+                                   &Rigidbody::useGravity_, &Rigidbody::isKinematic_,
+                                   &Rigidbody::detectCollisions_, &Rigidbody::constraints_,
+                                   &Rigidbody::collisionDetectionMode_, &Rigidbody::centerOfMass_);
     }
     // Run-time state kept while the body is out of the simulation; a copy starts at rest.
     Vector3 velocity_;

@@ -38,7 +38,8 @@ private:
     // The fields a clone carries.
     friend struct AuthoredAccess;
     static constexpr auto AuthoredFields() {
-        return std::make_tuple(&CustomRenderTexture::updateMode_, &CustomRenderTexture::material_);
+        return Authored<CustomRenderTexture>(&CustomRenderTexture::updateMode_,
+                                             &CustomRenderTexture::material_);
     }
     // Run-time state
     int redrawCount_ = 0;

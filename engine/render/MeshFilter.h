@@ -34,7 +34,9 @@ private:
     Ref<Mesh> sharedMesh_;
     // The fields a clone carries.
     friend struct AuthoredAccess;
-    static constexpr auto AuthoredFields() { return std::make_tuple(&MeshFilter::sharedMesh_); }
+    static constexpr auto AuthoredFields() {
+        return Authored<MeshFilter>(&MeshFilter::sharedMesh_);
+    }
     // Run-time state
     std::unique_ptr<Mesh> ownedMesh_;
 };

@@ -76,9 +76,9 @@ private:
     // The fields a clone carries.
     friend struct AuthoredAccess;
     static constexpr auto AuthoredFields() {
-        return std::make_tuple(&Renderer::slots_, &Renderer::enabled_, &Renderer::sortingLayerID_,
-                               &Renderer::sortingOrder_, &Renderer::shadowCasting_,
-                               &Renderer::receiveShadows_);
+        return Authored<Renderer>(&Renderer::slots_, &Renderer::enabled_,
+                                  &Renderer::sortingLayerID_, &Renderer::sortingOrder_,
+                                  &Renderer::shadowCasting_, &Renderer::receiveShadows_);
     }
     // Run-time state
     std::vector<std::unique_ptr<Material>> owned_;  // kept until the renderer dies

@@ -89,9 +89,10 @@ private:
     // The fields a clone carries.
     friend struct AuthoredAccess;
     static constexpr auto AuthoredFields() {
-        return std::make_tuple(&Canvas::renderMode_, &Canvas::worldCamera_, &Canvas::planeDistance_,
-                               &Canvas::scaleFactor_, &Canvas::sortingLayerID_,
-                               &Canvas::sortingOrder_, &Canvas::overrideSorting_);
+        return Authored<Canvas>(&Canvas::renderMode_, &Canvas::worldCamera_,
+                                &Canvas::planeDistance_, &Canvas::scaleFactor_,
+                                &Canvas::sortingLayerID_, &Canvas::sortingOrder_,
+                                &Canvas::overrideSorting_);
     }
 };
 

@@ -98,8 +98,8 @@ private:
     // The fields a clone carries.
     friend struct AuthoredAccess;
     static constexpr auto AuthoredFields() {
-        return std::make_tuple(&Graphic::color_, &Graphic::material_, &Graphic::raycastTarget_,
-                               &Graphic::rendererAlpha_);
+        return Authored<Graphic>(&Graphic::color_, &Graphic::material_, &Graphic::raycastTarget_,
+                                 &Graphic::rendererAlpha_);
     }
 
     // Run-time state

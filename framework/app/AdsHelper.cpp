@@ -15,7 +15,7 @@ struct Installed {
     std::unique_ptr<IAdsHelperBannerFilter> bannerFilter;
 };
 
-const char FacadeSystemKey = 0;
+bool facadeHooked = false;  // the reset is due at this engine run's shutdown
 
 Installed& State() {
     static Installed installed;
@@ -25,8 +25,13 @@ Installed& State() {
 // The manager and filters refer to scene objects of this run, so they go when the engine shuts
 // down.
 Installed& Writable() {
-    engine::detail::EnsureSystem(
-        &FacadeSystemKey, engine::detail::Phase::EndOfFrame, [] {}, [] { State() = Installed{}; });
+    if (!facadeHooked) {
+        facadeHooked = true;
+        engine::Engine::OnShutdown([] {
+            State() = Installed{};
+            facadeHooked = false;
+        });
+    }
     return State();
 }
 

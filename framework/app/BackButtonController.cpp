@@ -13,8 +13,6 @@
 namespace PlexaTools {
 namespace {
 
-const char ControllerSystemKey = 0;
-
 std::unique_ptr<BackButtonController>& Current() {
     static std::unique_ptr<BackButtonController> controller;
     return controller;
@@ -26,9 +24,7 @@ BackButtonController& BackButtonController::Instance() {
     std::unique_ptr<BackButtonController>& controller = Current();
     if (controller == nullptr) {
         controller = std::make_unique<BackButtonController>(ConstructionKey{});
-        engine::detail::EnsureSystem(
-            &ControllerSystemKey, engine::detail::Phase::EndOfFrame, [] {},
-            [] { Current().reset(); });
+        engine::Engine::OnShutdown([] { Current().reset(); });
     }
     return *controller;
 }

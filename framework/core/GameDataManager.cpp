@@ -16,7 +16,6 @@ namespace {
 
 // The manager of this engine run; the engine's shutdown ends it with its surviving handler.
 std::unique_ptr<GameDataManager> _instance;
-const int ManagerSystemKey = 0;
 
 // A storage failure is a refused read or write, not an exception: an error line.
 void LogFailure(const std::string& message) {
@@ -28,8 +27,7 @@ void LogFailure(const std::string& message) {
 GameDataManager& GameDataManager::Instance() {
     if (_instance == nullptr) {
         _instance = std::make_unique<GameDataManager>(ConstructionKey{});
-        engine::detail::EnsureSystem(
-            &ManagerSystemKey, engine::detail::Phase::EndOfFrame, [] {}, [] { _instance.reset(); });
+        engine::Engine::OnShutdown([] { _instance.reset(); });
     }
     return *_instance;
 }

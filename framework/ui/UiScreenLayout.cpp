@@ -28,13 +28,18 @@ struct LayoutState {
     float uiPlaneDistance = UiScreenLayout::DefaultUiPlaneDistance;
 };
 
-const char LayoutSystemKey = 0;
+bool layoutHooked = false;  // the reset is due at this engine run's shutdown
 LayoutState layout;
 
 LayoutState& State() {
     // The stack and its settings belong to one engine run.
-    engine::detail::EnsureSystem(
-        &LayoutSystemKey, engine::detail::Phase::EndOfFrame, [] {}, [] { layout = LayoutState{}; });
+    if (!layoutHooked) {
+        layoutHooked = true;
+        engine::Engine::OnShutdown([] {
+            layout = LayoutState{};
+            layoutHooked = false;
+        });
+    }
     return layout;
 }
 

@@ -9,8 +9,6 @@
 
 namespace {
 
-const int AnalyticsSystemKey = 0;
-
 std::unique_ptr<PlexaTools::LevelAnalytics>& Current() {
     static std::unique_ptr<PlexaTools::LevelAnalytics> analytics;
     return analytics;
@@ -22,9 +20,7 @@ PlexaTools::LevelAnalytics& Analytics() {
     if (analytics == nullptr) {
         analytics = std::make_unique<PlexaTools::LevelAnalytics>(
             [] { return GameSaveData::Instance().CompletedCommonLevels(); });
-        engine::detail::EnsureSystem(
-            &AnalyticsSystemKey, engine::detail::Phase::EndOfFrame, [] {},
-            [] { Current().reset(); });
+        engine::Engine::OnShutdown([] { Current().reset(); });
     }
     return *analytics;
 }

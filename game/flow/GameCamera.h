@@ -102,7 +102,8 @@ private:
     // The fields a clone carries.
     friend struct engine::AuthoredAccess;
     static constexpr auto AuthoredFields() {
-        return std::make_tuple(&GameCamera::_horizontalFov, &GameCamera::_orthographicSize);
+        return engine::Authored<GameCamera>(&GameCamera::_horizontalFov,
+                                            &GameCamera::_orthographicSize);
     }
     // Run-time state
     engine::Ref<engine::Camera> _camera;

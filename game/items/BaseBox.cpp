@@ -15,6 +15,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectById.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -153,7 +154,7 @@ void BaseBox::OnTriggerExit(engine::Ref<engine::Collider> other) {
 void BaseBox::ForgetItemInTrigger(engine::InstanceId itemId) {
     const auto subscription = releaseSubscriptions_.find(itemId);
     if (subscription != releaseSubscriptions_.end()) {
-        if (::Item* item = static_cast<::Item*>(engine::detail::LookupLive(itemId))) {
+        if (::Item* item = engine::ObjectById<::Item>(itemId)) {
             item->DragEnded.Unsubscribe(subscription->second);
         }
         releaseSubscriptions_.erase(subscription);
@@ -351,7 +352,7 @@ engine::Transform& BaseBox::BoxTransform() {
 
 void BaseBox::OnDestroy() {
     for (const auto& [itemId, subscription] : releaseSubscriptions_) {
-        if (::Item* item = static_cast<::Item*>(engine::detail::LookupLive(itemId))) {
+        if (::Item* item = engine::ObjectById<::Item>(itemId)) {
             item->DragEnded.Unsubscribe(subscription);
         }
     }

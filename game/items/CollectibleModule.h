@@ -63,7 +63,7 @@ private:
     // The fields a clone carries.
     friend struct engine::AuthoredAccess;
     static constexpr auto AuthoredFields() {
-        return std::make_tuple(
+        return engine::Authored<CollectibleModule>(
             &CollectibleModule::_inventoryScale, &CollectibleModule::_inventoryRotation,
             &CollectibleModule::_anchorShift, &CollectibleModule::_hasVisibleShape);
     }

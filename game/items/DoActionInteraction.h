@@ -28,6 +28,6 @@ private:
     // The fields a clone carries.
     friend struct engine::AuthoredAccess;
     static constexpr auto AuthoredFields() {
-        return std::make_tuple(&DoActionInteraction::_affectedItem);
+        return engine::Authored<DoActionInteraction>(&DoActionInteraction::_affectedItem);
     }
 };

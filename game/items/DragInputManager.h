@@ -121,8 +121,9 @@ private:
     // The fields a clone carries.
     friend struct engine::AuthoredAccess;
     static constexpr auto AuthoredFields() {
-        return std::make_tuple(&DragInputManager::_dragPlaneDirection,
-                               &DragInputManager::_dragPlaneShift, &DragInputManager::_grabAnchor);
+        return engine::Authored<DragInputManager>(&DragInputManager::_dragPlaneDirection,
+                                                  &DragInputManager::_dragPlaneShift,
+                                                  &DragInputManager::_grabAnchor);
     }
 
     // Run-time state

@@ -15,7 +15,9 @@ constexpr const char* LerpKeyword = "SF_COLOR_LERP";
 
 const int HighlightModule::LerpValue = engine::Shader::PropertyToID("_LerpValue");
 
-HighlightModule::HighlightModule(const HighlightModule& other) : ItemModule(other) {}
+HighlightModule::HighlightModule(const HighlightModule& other) : ItemModule(other) {
+    engine::CopyAuthored(*this, other);
+}
 
 void HighlightModule::Start() {
     // Instances, so one item's pulse does not light every item sharing the material.

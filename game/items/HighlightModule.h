@@ -2,6 +2,7 @@
 
 #include "game/items/ItemModule.h"
 
+#include "engine/core/AuthoredFields.h"
 #include "engine/tween/TweenRef.h"
 
 #include <vector>
@@ -33,6 +34,11 @@ public:
 private:
     void ApplyValue();
 
+    // Nothing authored of its own.
+    // The fields a clone carries.
+    friend struct engine::AuthoredAccess;
+    static constexpr auto AuthoredFields() { return engine::Authored<HighlightModule>(); }
+    // Run-time state
     std::vector<engine::Ref<engine::Material>> _materials;
     float _highlightValue = 0.0f;
     engine::TweenRef _highlightSequence;

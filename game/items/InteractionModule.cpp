@@ -20,7 +20,9 @@ void SwitchOffHighlight(Item& item) {
 
 }  // namespace
 
-InteractionModule::InteractionModule(const InteractionModule& other) : InputItemModule(other) {}
+InteractionModule::InteractionModule(const InteractionModule& other) : InputItemModule(other) {
+    engine::CopyAuthored(*this, other);
+}
 
 void InteractionModule::Start() {
     ::Item* item = Item();

@@ -2,6 +2,7 @@
 
 #include "game/items/InputItemModule.h"
 
+#include "engine/core/AuthoredFields.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
@@ -39,6 +40,11 @@ private:
     engine::Ref<::Item> StopUsing();
     void UnsubscribeCollected();
 
+    // Nothing authored of its own.
+    // The fields a clone carries.
+    friend struct engine::AuthoredAccess;
+    static constexpr auto AuthoredFields() { return engine::Authored<InteractionModule>(); }
+    // Run-time state, looked up at start
     engine::Ref<CollectibleModule> _collectibleModule;
     engine::Ref<DragUiModule> _dragModule;
     bool _isUsing = false;

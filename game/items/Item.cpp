@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/ObjectById.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -30,16 +31,19 @@ Item::PointerEvent Item::HoverExited;
 
 namespace {
 
-const int g_hoverEventsKey = 0;
+bool g_hoverEventsHooked = false;  // the clear is due at this engine run's shutdown
 
 // The hover events outlive scenes; an engine restart must not keep the last run's subscribers.
 void EnsureHoverEventsReset() {
-    engine::detail::EnsureSystem(
-        &g_hoverEventsKey, engine::detail::Phase::FrameStart, [] {},
-        [] {
-            Item::HoverEntered.Clear();
-            Item::HoverExited.Clear();
-        });
+    if (g_hoverEventsHooked) {
+        return;
+    }
+    g_hoverEventsHooked = true;
+    engine::Engine::OnShutdown([] {
+        Item::HoverEntered.Clear();
+        Item::HoverExited.Clear();
+        g_hoverEventsHooked = false;
+    });
 }
 
 void PlayFeedback(engine::AudioClip* (VendelAudioLibrary::*clip)() const) {
@@ -345,5 +349,5 @@ ItemModule* Item::RegisteredModule(const std::type_info& type) const {
     if (it == _modules.end()) {
         return nullptr;
     }
-    return dynamic_cast<ItemModule*>(engine::detail::LookupLive(it->second));
+    return engine::ObjectById<ItemModule>(it->second);
 }

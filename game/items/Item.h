@@ -202,8 +202,9 @@ private:
     // The fields a clone carries.
     friend struct engine::AuthoredAccess;
     static constexpr auto AuthoredFields() {
-        return std::make_tuple(&Item::DragRotationMode, &Item::IsLockedVisuals, &Item::_id,
-                               &Item::_name, &Item::_rigidbody, &Item::_renderer, &Item::_guid);
+        return engine::Authored<Item>(&Item::DragRotationMode, &Item::IsLockedVisuals, &Item::_id,
+                                      &Item::_name, &Item::_rigidbody, &Item::_renderer,
+                                      &Item::_guid);
     }
     // Run-time state. Instance ids, not Refs: the registry is run-time state and never travels into
     // a clone.

@@ -27,7 +27,7 @@ private:
     // The fields a clone carries.
     friend struct engine::AuthoredAccess;
     static constexpr auto AuthoredFields() {
-        return std::make_tuple(&ItemDespawnModule::_isAnimated);
+        return engine::Authored<ItemDespawnModule>(&ItemDespawnModule::_isAnimated);
     }
     // Run-time state
     bool _isDespawnInProgress = false;

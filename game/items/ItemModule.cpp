@@ -26,7 +26,9 @@ std::size_t ItemModule::ItemIdComparer::operator()(const ItemModule* module) con
     return module != nullptr ? GetHashCode(*module) : 0;
 }
 
-ItemModule::ItemModule(const ItemModule& other) : engine::Behaviour(other) {}
+ItemModule::ItemModule(const ItemModule& other) : engine::Behaviour(other) {
+    engine::CopyAuthored(*this, other);
+}
 
 ::Item* ItemModule::Item() const {
     if (_item.get() == nullptr &&

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/AuthoredFields.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -40,5 +41,10 @@ protected:
     void BindToItem() const;
 
 private:
+    // Nothing authored of its own.
+    // The fields a clone carries.
+    friend struct engine::AuthoredAccess;
+    static constexpr auto AuthoredFields() { return engine::Authored<ItemModule>(); }
+    // Run-time state: a copy binds to its own item.
     mutable engine::Ref<::Item> _item;
 };

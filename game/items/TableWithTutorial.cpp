@@ -19,7 +19,9 @@ InputModuleType ConfiguredInput() {
 
 }  // namespace
 
-TableWithTutorial::TableWithTutorial(const TableWithTutorial& other) : Table(other) {}
+TableWithTutorial::TableWithTutorial(const TableWithTutorial& other) : Table(other) {
+    engine::CopyAuthored(*this, other);
+}
 
 TableWithTutorial::~TableWithTutorial() = default;
 

@@ -4,6 +4,7 @@
 #include "game/items/Table.h"
 #include "game/items/TutorialTableModule.h"
 
+#include "engine/core/AuthoredFields.h"
 #include "engine/core/Guid.h"
 #include "engine/core/Ref.h"
 
@@ -75,5 +76,9 @@ protected:
     bool isTutorialInited_ = false;
 
 private:
+    // Nothing authored of its own; the tutorial state above is run-time state too.
+    // The fields a clone carries.
+    friend struct engine::AuthoredAccess;
+    static constexpr auto AuthoredFields() { return engine::Authored<TableWithTutorial>(); }
     ItemSet targetItems_;
 };

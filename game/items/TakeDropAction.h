@@ -94,10 +94,10 @@ private:
     // The fields a clone carries.
     friend struct engine::AuthoredAccess;
     static constexpr auto AuthoredFields() {
-        return std::make_tuple(&TakeDropAction::IsGrabbed, &TakeDropAction::Anchor,
-                               &TakeDropAction::_dragRotation, &TakeDropAction::_tapModule,
-                               &TakeDropAction::_dragModule,
-                               &TakeDropAction::_fullscreenDragTrigger);
+        return engine::Authored<TakeDropAction>(
+            &TakeDropAction::IsGrabbed, &TakeDropAction::Anchor, &TakeDropAction::_dragRotation,
+            &TakeDropAction::_tapModule, &TakeDropAction::_dragModule,
+            &TakeDropAction::_fullscreenDragTrigger);
     }
     // Run-time state
     engine::RoutineHandle _animation;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/AuthoredFields.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -34,7 +35,9 @@ public:
 
     TutorialHint() = default;
     // The current hint is run-time state: a copy starts hidden.
-    TutorialHint(const TutorialHint& other) : engine::Behaviour(other) {}
+    TutorialHint(const TutorialHint& other) : engine::Behaviour(other) {
+        engine::CopyAuthored(*this, other);
+    }
     TutorialHint& operator=(const TutorialHint&) = delete;
 
     void Hide() { Destroy(); }
@@ -79,6 +82,11 @@ protected:
     void SetParams(std::unique_ptr<TParams> params) { _params = std::move(params); }
 
 private:
+    // Nothing authored of its own.
+    // The fields a clone carries.
+    friend struct engine::AuthoredAccess;
+    static constexpr auto AuthoredFields() { return engine::Authored<TutorialHint>(); }
+    // Run-time state
     std::unique_ptr<TParams> _params;
     engine::TweenRef _launchSequence;
 };

@@ -95,7 +95,7 @@ private:
     // The fields a clone carries.
     friend struct engine::AuthoredAccess;
     static constexpr auto AuthoredFields() {
-        return std::make_tuple(&TutorialRectHoleShade::_shade);
+        return engine::Authored<TutorialRectHoleShade>(&TutorialRectHoleShade::_shade);
     }
     // Run-time state
     std::unique_ptr<Params> _params;

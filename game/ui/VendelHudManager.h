@@ -143,7 +143,7 @@ private:
     // The fields a clone carries.
     friend struct engine::AuthoredAccess;
     static constexpr auto AuthoredFields() {
-        return std::make_tuple(
+        return engine::Authored<VendelHudManager>(
             &VendelHudManager::_pauseButton, &VendelHudManager::_containersCountersManager,
             &VendelHudManager::_announcer, &VendelHudManager::_bottleProgressBar,
             &VendelHudManager::_menuBoard, &VendelHudManager::_textBubble,

@@ -84,8 +84,7 @@ public:
     requires std::is_base_of_v<engine::Component, T>
     static T* Duplicate(const T& source) {
         const engine::Ref<engine::GameObject> copy = Duplicate(source.gameObject());
-        return copy ? static_cast<T*>(engine::detail::MatchingComponent(source, *copy.get()))
-                    : nullptr;
+        return copy ? engine::MatchingComponent(source, *copy.get()) : nullptr;
     }
 
     // Local position (0, 0, z), unit scale, no rotation, in that order.

@@ -33,13 +33,18 @@ constexpr const char* SfxVolumeKey = "SfxVolume";
 constexpr float SilentDb = -80.0f;
 constexpr float DbPerLevel = 100.0f;
 
-const char FacilityKey = 0;
+bool facilityHooked = false;  // the reset is due at this engine run's shutdown
 engine::Ref<SoundTovikger> instance_;
 
 // The cached manager belongs to one engine run.
 void EnsureFacility() {
-    engine::detail::EnsureSystem(
-        &FacilityKey, engine::detail::Phase::EndOfFrame, [] {}, [] { instance_.Reset(); });
+    if (!facilityHooked) {
+        facilityHooked = true;
+        engine::Engine::OnShutdown([] {
+            instance_.Reset();
+            facilityHooked = false;
+        });
+    }
 }
 
 }  // namespace

@@ -25,11 +25,16 @@ bool Differs(float a, float b) {
 
 // Shared opaque materials, one per font texture, for every text of the run.
 std::vector<engine::Ref<engine::Material>> materialsCache_;
-const char FacilityKey = 0;
+bool facilityHooked = false;  // the clear is due at this engine run's shutdown
 
 void EnsureFacility() {
-    engine::detail::EnsureSystem(
-        &FacilityKey, engine::detail::Phase::EndOfFrame, [] {}, [] { materialsCache_.clear(); });
+    if (!facilityHooked) {
+        facilityHooked = true;
+        engine::Engine::OnShutdown([] {
+            materialsCache_.clear();
+            facilityHooked = false;
+        });
+    }
 }
 
 }  // namespace

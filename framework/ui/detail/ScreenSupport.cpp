@@ -32,18 +32,20 @@ struct ScreensState {
     std::map<std::uint64_t, std::unique_ptr<PendingClose>> closes;
 };
 
-const char ScreensSystemKey = 0;
+bool screensHooked = false;  // the clear is due at this engine run's shutdown
 ScreensState screens;
 // Never reset: a ticket from an earlier engine run must not match one of a later run.
 std::uint64_t nextTicket = 1;
 
 ScreensState& State() {
-    engine::detail::EnsureSystem(
-        &ScreensSystemKey, engine::detail::Phase::EndOfFrame, [] {},
-        [] {
+    if (!screensHooked) {
+        screensHooked = true;
+        engine::Engine::OnShutdown([] {
             screens.requests.clear();
             screens.closes.clear();
+            screensHooked = false;
         });
+    }
     return screens;
 }
 

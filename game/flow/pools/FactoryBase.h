@@ -5,6 +5,7 @@
 #include "game/flow/pools/IBaseFactoryProduct.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/AuthoredFields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -23,7 +24,9 @@ public:
     FactoryBase() = default;
     explicit FactoryBase(FactoryPoolType pullType) : _pullType(pullType) {}
     // A copy starts with no products of its own.
-    FactoryBase(const FactoryBase& other) : engine::Behaviour(other), _pullType(other._pullType) {}
+    FactoryBase(const FactoryBase& other) : engine::Behaviour(other) {
+        engine::CopyAuthored(*this, other);
+    }
 
     // The cached pool, else the first one in the loaded scenes; never created.
     static TFactory* Instance() {
@@ -198,7 +201,14 @@ private:
         std::erase_if(list, [id](const Entry& entry) { return entry.object.instanceId() == id; });
     }
 
+    // Authored
     FactoryPoolType _pullType = FactoryPoolType::Default;
+    // The fields a clone carries.
+    friend struct engine::AuthoredAccess;
+    static constexpr auto AuthoredFields() {
+        return engine::Authored<FactoryBase>(&FactoryBase::_pullType);
+    }
+    // Run-time state; a copy starts with no products of its own.
     std::vector<Entry> _activeProducts;
     std::vector<Entry> _productsToUnload;
     std::unordered_map<engine::InstanceId, Subscriptions> subscriptions_;

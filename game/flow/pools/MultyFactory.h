@@ -3,6 +3,7 @@
 #include "game/flow/pools/FactoryBase.h"
 #include "game/flow/pools/MultyFactoryProduct.h"
 
+#include "engine/core/AuthoredFields.h"
 #include "engine/core/ErrorMacros.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Random.h"
@@ -24,8 +25,9 @@ class MultyFactory : public FactoryBase<TFactory> {
 public:
     using FactoryBase<TFactory>::FactoryBase;
     // A copy seeds its own generator when it wakes.
-    MultyFactory(const MultyFactory& other)
-        : FactoryBase<TFactory>(other), templates(other.templates) {}
+    MultyFactory(const MultyFactory& other) : FactoryBase<TFactory>(other) {
+        engine::CopyAuthored(*this, other);
+    }
 
     // Authored
     std::vector<engine::Ref<MultyFactoryProduct>> templates;
@@ -100,6 +102,12 @@ private:
         return product;
     }
 
+    // The fields a clone carries: the public templates above.
+    friend struct engine::AuthoredAccess;
+    static constexpr auto AuthoredFields() {
+        return engine::Authored<MultyFactory>(&MultyFactory::templates);
+    }
+    // Run-time state
     std::map<int, std::vector<engine::Ref<MultyFactoryProduct>>> pool;
     std::optional<engine::Random::Generator> random;
 };

@@ -228,7 +228,7 @@ private:
     // The fields a clone carries.
     friend struct engine::AuthoredAccess;
     static constexpr auto AuthoredFields() {
-        return std::make_tuple(
+        return engine::Authored<GameManager>(
             &GameManager::_appSplash, &GameManager::_tableManager, &GameManager::_boxes,
             &GameManager::_customers, &GameManager::_passers, &GameManager::_cashBoxPlacement,
             &GameManager::_customerCamera, &GameManager::_resultCamera, &GameManager::_eventSystem,

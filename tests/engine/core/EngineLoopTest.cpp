@@ -171,6 +171,24 @@ TEST_F(EngineLoopTest, SystemsAreAddedOnceAndResetAtShutdownInReverse) {
     EXPECT_EQ(steps, 1);
 }
 
+TEST_F(EngineLoopTest, ShutdownCallbacksRunOnceAtTheNextShutdownNewestFirst) {
+    Engine::OnShutdown([this] { trace.push_back("first"); });
+    Engine::OnShutdown([this] { trace.push_back("second"); });
+    Engine::OnShutdown({});  // an empty callback is ignored
+    Engine::Step(0.01);
+    EXPECT_TRUE(TakeTrace().empty());
+
+    Engine::Shutdown();
+    EXPECT_EQ(TakeTrace(), (HookTrace{"second", "first"}));
+    // A later run's shutdown does not repeat them, and a shutdown without a run does nothing.
+    Engine::Shutdown();
+    Engine::Init(Seed);
+    Engine::OnShutdown([this] { trace.push_back("next run"); });
+    Engine::Shutdown();
+    EXPECT_EQ(TakeTrace(), (HookTrace{"next run"}));
+    Engine::Init(Seed);
+}
+
 TEST_F(EngineLoopTest, PauseArrivesAtTheNextInputPhase) {
     AddRecorded("a");
     Engine::Step(0.02);

@@ -220,6 +220,19 @@ TEST_F(InstantiateTest, ComponentOverloadGivesTheCopysMatchingComponent) {
     EXPECT_TRUE(Near(placed->transform().position(), {0.0f, 5.0f, 0.0f}));
 }
 
+TEST_F(InstantiateTest, MatchingComponentFindsTheCopysComponentInTheSamePlace) {
+    crate->AddComponent<Label>("first");
+    const Label& second = crate->AddComponent<Label>("second");
+    const Ref<GameObject> copy = Instantiate(*crate.get());
+    Label* matched = MatchingComponent(second, *copy.get());
+    ASSERT_NE(matched, nullptr);
+    EXPECT_EQ(matched, copy->GetComponents<Label>().back());
+    EXPECT_EQ(matched->text, "second");
+    // An object that is no copy of the crate has nothing of that type there.
+    const Ref<GameObject> plain = GameObject::Create("plain");
+    EXPECT_EQ(MatchingComponent(second, *plain.get()), nullptr);
+}
+
 TEST_F(InstantiateTest, CloningALiveObjectGivesAFreshLifecycle) {
     const Ref<GameObject> live = GameObject::Create("live");
     live->AddComponent<HookRecorder>(trace, "live");
