@@ -3,7 +3,6 @@
 #include "content/items/BoxTemplates.h"
 #include "content/items/CashBoxTemplate.h"
 #include "content/items/ItemTemplates.h"
-#include "content/items/SoundContent.h"
 #include "content/items/TableTemplates.h"
 
 #include "game/flow/LevelTypeRegistry.h"
@@ -22,7 +21,6 @@ void RegisterItemsContent() {
     RegisterBoxTemplates();
     RegisterTableTemplates();
     RegisterCashBoxTemplate();
-    RegisterSoundClips();
 }
 
 void RegisterItemsAssets() {
