@@ -280,5 +280,21 @@ TEST_F(AudioSourceTest, DestroyedSourceReadsNullAndFallsSilent) {
     EXPECT_EQ(stops[0].sourceName, "alarm");
 }
 
+TEST_F(AudioSourceTest, RecorderKeepsTheRecentPlaysOfALongRunAtABoundedSize) {
+    AudioClip& beep = Clip("beep", 0.1f);
+    AudioSource& source = AddSource();
+    const std::size_t plays = AudioRecorder::MaxEntries * 3 + 7;
+    for (std::size_t i = 0; i < plays; ++i) {
+        source.PlayOneShot(&beep, static_cast<float>(i % 100) / 100.0f);
+    }
+    const std::vector<AudioRecorder::Entry>& entries = AudioRecorder::entries();
+    ASSERT_LE(entries.size(), AudioRecorder::MaxEntries);
+    ASSERT_GE(entries.size(), AudioRecorder::MaxEntries / 2);
+    // The newest play is last, and the ones before it are still in order.
+    EXPECT_FLOAT_EQ(entries.back().volume, static_cast<float>((plays - 1) % 100) / 100.0f);
+    EXPECT_FLOAT_EQ(entries[entries.size() - 2].volume,
+                    static_cast<float>((plays - 2) % 100) / 100.0f);
+}
+
 }  // namespace
 }  // namespace engine
