@@ -20,12 +20,15 @@ build: configure
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-run: build
+# Only the game and what it links: the test binaries wait for `make test`.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target vendel
 	@scripts/run-game $(BUILD)/app/vendel $(ARGS)
 
 # 300 autoplayed orders on each of three seeds, side by side; fails when one does not finish.
 # Slow (several minutes); CI does not run it.
-long-runs: build
+long-runs: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target vendel
 	@scripts/long-runs $(BUILD)/app/vendel 300 7 42 1
 
 # 1,000 autoplayed orders in the sanitizer build, with the figures (orders, game time, memory at
@@ -38,7 +41,7 @@ soak: deps
 	@scripts/soak build-asan/app/vendel $(SOAK_ORDERS) $(SOAK_SEED)
 
 sanitize: deps
-	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVENDEL_SANITIZE=ON >/dev/null
+	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVENDEL_SANITIZE=ON -DVENDEL_BENCHMARKS=OFF >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 	@ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 

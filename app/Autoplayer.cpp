@@ -32,6 +32,9 @@
 #include "engine/ui/Button.h"
 
 #include <array>
+#include <cstdint>
+#include <string>
+#include <type_traits>
 #include <ostream>
 #include <sstream>
 #include <utility>
@@ -87,13 +90,7 @@ engine::GameObject* TopScreenObject() {
 
 // The interactable button named `name` in the same scene as `screen`, or null.
 engine::Button* ButtonOn(const engine::GameObject& screen, std::string_view name) {
-    for (engine::Button* button : engine::FindAll<engine::Button>()) {
-        if (button->gameObject().name() == name && button->IsInteractable() &&
-            button->gameObject().scene() == screen.scene()) {
-            return button;
-        }
-    }
-    return nullptr;
+    return ScreenLocator::FindButton(name, screen.scene());
 }
 
 }  // namespace
@@ -128,28 +125,43 @@ void Autoplayer::Update() {
 }
 
 std::string Autoplayer::ProgressSignature() const {
-    std::ostringstream signature;
-    signature << ordersFinished_ << '|' << Money() << '|' << engine::Sdk::IsAdvertPlaying();
+    // Built every frame, so plain appends rather than a stream.
+    std::string signature;
+    signature.reserve(128);
+    const auto add = [&signature](auto value) {
+        signature += '|';
+        if constexpr (std::is_pointer_v<decltype(value)>) {
+            signature += std::to_string(reinterpret_cast<std::uintptr_t>(value));
+        } else {
+            signature += std::to_string(value);
+        }
+    };
+    add(ordersFinished_);
+    add(Money());
+    add(engine::Sdk::IsAdvertPlaying());
     for (PlexaTools::UI::IScreen* screen : PlexaTools::UI::UiScreenLayout::Screens()) {
-        signature << '|' << screen;
+        add(screen);
     }
     if (const GameManager* game = GameManager::Instance()) {
-        signature << '|' << game->IsMenuBoardOpened() << game->IsLevelInProgress()
-                  << game->IsInputEnabled() << game->CurrentOrderIndex() << '|'
-                  << game->CurrentComplexOrder();
+        add(game->IsMenuBoardOpened());
+        add(game->IsLevelInProgress());
+        add(game->IsInputEnabled());
+        add(game->CurrentOrderIndex());
+        add(game->CurrentComplexOrder());
         if (const TargetBoxesManager* boxes = game->TargetBoxes()) {
             for (const engine::Ref<TargetBox>& box : boxes->Boxes()) {
-                signature << '|' << (box ? box->ItemsLeft() : -1);
+                add(box ? box->ItemsLeft() : -1);
             }
         }
     }
-    if (const MenuBoard* board = engine::FindFirst<MenuBoard>()) {
-        signature << '|' << board->IsWaitingForPick() << board->TargetItemId().ToString();
+    if (const MenuBoard* board = ScreenLocator::FindFirst<MenuBoard>()) {
+        add(board->IsWaitingForPick());
+        signature += board->TargetItemId().ToString();
     }
-    if (const CashBoxManager* till = engine::FindFirst<CashBoxManager>()) {
-        signature << '|' << (till->Box() != nullptr ? till->Box()->ValueLeft() : -1);
+    if (const CashBoxManager* till = ScreenLocator::FindFirst<CashBoxManager>()) {
+        add(till->Box() != nullptr ? till->Box()->ValueLeft() : -1);
     }
-    return signature.str();
+    return signature;
 }
 
 std::string Autoplayer::DescribeState() const {
@@ -173,7 +185,7 @@ std::string Autoplayer::DescribeState() const {
             state << ' ' << (box ? box->ItemsLeft() : -1);
         }
     }
-    if (const CashBoxManager* till = engine::FindFirst<CashBoxManager>()) {
+    if (const CashBoxManager* till = ScreenLocator::FindFirst<CashBoxManager>()) {
         const CashTargetBox* box = till->Box();
         state << ", till owed " << (box != nullptr ? box->ValueLeft() : -1) << " with "
               << (till->Table() != nullptr ? till->Table()->Items().size() : 0) << " pieces";

@@ -143,7 +143,7 @@ bool Autoplayer::DragItemTo(Item& item, engine::Vector3 target, const engine::Ca
 }
 
 bool Autoplayer::ActOnMenuBoard() {
-    MenuBoard* board = engine::FindFirst<MenuBoard>();
+    MenuBoard* board = ScreenLocator::FindFirst<MenuBoard>();
     // A page left waiting on a board the game has put away is not a pick to make.
     const GameManager* game = GameManager::Instance();
     if (board == nullptr || !board->IsWaitingForPick() ||
@@ -188,7 +188,7 @@ bool Autoplayer::ActOnMenuBoard() {
 }
 
 bool Autoplayer::ActOnCashBox() {
-    const CashBoxManager* till = engine::FindFirst<CashBoxManager>();
+    const CashBoxManager* till = ScreenLocator::FindFirst<CashBoxManager>();
     if (till == nullptr || till->Box() == nullptr || till->Table() == nullptr) {
         return false;
     }

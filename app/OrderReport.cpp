@@ -1,5 +1,7 @@
 #include "app/OrderReport.h"
 
+#include "app/ScreenLocator.h"
+
 #include "game/customers/CategoryNames.h"
 #include "game/customers/ComplexOrder.h"
 #include "game/customers/CustomerController.h"
@@ -125,7 +127,7 @@ std::string OrderReport::RestartLine() const {
 }
 
 std::optional<CustomerType> OrderReport::CustomerAtCounter() {
-    const CustomersQueueController* queue = engine::FindFirst<CustomersQueueController>();
+    const CustomersQueueController* queue = ScreenLocator::FindFirst<CustomersQueueController>();
     const CustomerController* customer = queue != nullptr ? queue->CurrentCustomer() : nullptr;
     if (customer == nullptr) {
         return std::nullopt;

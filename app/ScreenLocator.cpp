@@ -96,9 +96,11 @@ std::vector<engine::Vector2> GridNearestFirst(const engine::Rect& rect, engine::
 
 }  // namespace
 
-engine::Button* FindButton(std::string_view name) {
-    for (engine::Button* button : engine::FindAll<engine::Button>()) {
-        if (button->gameObject().name() == name && button->IsInteractable()) {
+engine::Button* FindButton(std::string_view name, const engine::Scene* scene) {
+    for (engine::Button* button : detail::EveryLoaded<engine::Button>()) {
+        const engine::GameObject& object = button->gameObject();
+        if (object.name() == name && (scene == nullptr || object.scene() == scene) &&
+            detail::IsLive(*button) && button->IsInteractable()) {
             return button;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ public:
         float dB = 0.0f;
         bool overridden = false;  // set by hand, out of snapshot control
     };
+
+    // Each list keeps at most this many of the latest; past it the older half drops off.
+    static constexpr std::size_t MaxEntries = 4096;
 
     static const std::vector<Entry>& entries();
     // The entries of one kind, in order.

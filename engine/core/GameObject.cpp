@@ -4,6 +4,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/StructureGeneration.h"
 #include "engine/core/Transform.h"
 #include "engine/core/detail/Lifecycle.h"
 #include "engine/scene/Scene.h"
@@ -18,9 +19,11 @@ GameObject::GameObject(std::string name) : Object(std::move(name)) {
     ComponentAccess::SetCloner(*transform, &detail::CloneComponentAs<Transform>);
     ComponentAccess::SetKind(*transform, detail::KindOf<Transform>());
     components_.push_back(std::move(transform));
+    detail::StructureChanged();
 }
 
 GameObject::~GameObject() {
+    detail::StructureChanged();
     // Children first, then components in reverse order of addition.
     transform_->children_.clear();
     while (!components_.empty()) {
@@ -56,6 +59,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component,
     ComponentAccess::SetOrder(result, executionOrder);
     ComponentAccess::SetKind(result, kind);
     components_.push_back(std::move(component));
+    detail::StructureChanged();
     if (kind.isBehaviour()) {
         auto& behaviour = static_cast<Behaviour&>(result);
         if ((kind.hooks() & detail::ContactHooks) != 0) {
@@ -83,6 +87,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     ComponentAccess::SetOwner(*replacement, this);
     transform_ = replacement.get();
     components_.front() = std::move(replacement);
+    detail::StructureChanged();
 }
 
 std::vector<Component*> GameObject::components() const {
@@ -135,6 +140,7 @@ void DestroyImmediate(Object* asset) {
 namespace detail {
 
 std::unique_ptr<GameObject> DetachFromOwner(GameObject& go) {
+    StructureChanged();
     auto take = [&go](std::vector<std::unique_ptr<GameObject>>& list) {
         const auto it =
             std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &go; });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StructureGeneration.h"
 #include "engine/core/UsageError.h"
 #include "engine/core/detail/Lifecycle.h"
 #include "engine/scene/Scene.h"
@@ -64,6 +65,7 @@ void Transform::SetSiblingIndex(int index) {
     std::unique_ptr<GameObject> owned = std::move(list[static_cast<std::size_t>(current)]);
     list.erase(list.begin() + current);
     list.insert(list.begin() + target, std::move(owned));
+    detail::StructureChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList(*this).size())); }

@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StructureGeneration.h"
 #include "engine/core/detail/Lifecycle.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/detail/PhysicsWorlds.h"
@@ -8,9 +9,12 @@
 namespace engine {
 
 Scene::Scene(std::string name, PhysicsMode physicsMode)
-    : name_(std::move(name)), physicsMode_(physicsMode) {}
+    : name_(std::move(name)), physicsMode_(physicsMode) {
+    detail::StructureChanged();
+}
 
 Scene::~Scene() {
+    detail::StructureChanged();
     // Roots in reverse order, so later objects go first.
     while (!roots_.empty()) {
         roots_.pop_back();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Quaternion.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -53,6 +54,30 @@ TEST_F(ScreenLocatorTest, FindsOnlyAUsableButtonByItsName) {
         Frame();
     }
     EXPECT_EQ(app::ScreenLocator::FindButton("NoSuchButton"), nullptr);
+}
+
+TEST_F(ScreenLocatorTest, FindsFollowChangesAfterAnEarlierLook) {
+    engine::Button& first = MakeButton("GoButton");
+    ASSERT_EQ(app::ScreenLocator::FindButton("GoButton"), &first);
+    ASSERT_EQ(app::ScreenLocator::FindFirst<engine::Button>(), &first);
+
+    first.gameObject().SetActive(false);
+    EXPECT_EQ(app::ScreenLocator::FindButton("GoButton"), nullptr);
+    engine::Button& second = MakeButton("GoButton", {0.0f, 300.0f});
+    EXPECT_EQ(app::ScreenLocator::FindButton("GoButton"), &second);
+    first.gameObject().SetActive(true);
+    EXPECT_EQ(app::ScreenLocator::FindFirst<engine::Button>(), &first);
+    second.gameObject().transform().SetSiblingIndex(0);
+    EXPECT_EQ(app::ScreenLocator::FindFirst<engine::Button>(), &second);
+
+    engine::Scene& elsewhere = engine::Scenes::Create("Elsewhere");
+    EXPECT_EQ(app::ScreenLocator::FindButton("GoButton", &elsewhere), nullptr);
+    EXPECT_EQ(app::ScreenLocator::FindButton("GoButton", second.gameObject().scene()), &second);
+
+    engine::Destroy(&second.gameObject());
+    EXPECT_EQ(app::ScreenLocator::FindButton("GoButton"), &first);
+    Frame();
+    EXPECT_EQ(app::ScreenLocator::FindButton("GoButton"), &first);
 }
 
 TEST_F(ScreenLocatorTest, RectCentreOnAnOverlayCanvasIsInScreenPixels) {

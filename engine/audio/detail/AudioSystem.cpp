@@ -75,14 +75,24 @@ std::vector<AudioSource*> LiveAudioSources() {
     return Live<AudioSource>(State().sources);
 }
 
+// A game plays sounds for as long as it runs: the oldest half goes once the list is full, so the
+// recorder holds the recent past at a fixed cost.
+template <class T>
+void KeepRecent(std::vector<T>& list, T item) {
+    if (list.size() >= AudioRecorder::MaxEntries) {
+        list.erase(list.begin(), list.begin() + AudioRecorder::MaxEntries / 2);
+    }
+    list.push_back(std::move(item));
+}
+
 void RecordAudio(AudioRecorder::Entry entry) {
     EnsureAudioSystem();
-    State().entries.push_back(std::move(entry));
+    KeepRecent(State().entries, std::move(entry));
 }
 
 void RecordSnapshotTransition(AudioRecorder::SnapshotTransition transition) {
     EnsureAudioSystem();
-    State().transitions.push_back(std::move(transition));
+    KeepRecent(State().transitions, std::move(transition));
 }
 
 std::vector<AudioRecorder::Entry>& AudioEntries() {

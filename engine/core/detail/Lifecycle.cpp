@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/StructureGeneration.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -131,12 +132,16 @@ void TeardownComponent(Component& component) {
     if (it != list.end()) {
         std::unique_ptr<Component> owned = std::move(*it);
         list.erase(it);
+        detail::StructureChanged();
     }
 }
 
 }  // namespace
 
-void ComponentAccess::MarkDestroyed(Object& o) { o.destroyed_ = true; }
+void ComponentAccess::MarkDestroyed(Object& o) {
+    o.destroyed_ = true;
+    detail::StructureChanged();
+}
 
 void ComponentAccess::SetScene(GameObject& go, Scene* scene) {
     ForEachInTree(go, [scene](GameObject& node) { node.scene_ = scene; });

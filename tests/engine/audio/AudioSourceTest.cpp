@@ -21,7 +21,7 @@ namespace {
 using Kind = AudioRecorder::Kind;
 
 // Float positions are summed from decimal frame lengths.
-constexpr float Tolerance = 1e-5f;
+constexpr float AudioTolerance = 1e-5f;
 
 class AudioSourceTest : public test::EngineFixture {
 protected:
@@ -63,7 +63,7 @@ TEST_F(AudioSourceTest, ClipPlaysUntilItsLengthOfRealTimeHasPassed) {
         for (int frame = 1; frame < k.framesToEnd; ++frame) {
             Engine::Step(k.frame);
             EXPECT_TRUE(source.isPlaying()) << "frame " << frame;
-            EXPECT_NEAR(source.time(), frame * k.frame * k.pitch, Tolerance);
+            EXPECT_NEAR(source.time(), frame * k.frame * k.pitch, AudioTolerance);
         }
         Engine::Step(k.frame);
         EXPECT_FALSE(source.isPlaying());
@@ -81,7 +81,7 @@ TEST_F(AudioSourceTest, LoopingClipNeverStopsAndWraps) {
     source.Play();
     Engine::RunFrames(13, 0.25);
     EXPECT_TRUE(source.isPlaying());
-    EXPECT_NEAR(source.time(), 0.25f, Tolerance);
+    EXPECT_NEAR(source.time(), 0.25f, AudioTolerance);
     EXPECT_TRUE(AudioRecorder::EntriesOf(Kind::End).empty());
 }
 
@@ -101,7 +101,7 @@ TEST_F(AudioSourceTest, PlayDelayedIsPlayingWhileItWaits) {
         SCOPED_TRACE("frame " + std::to_string(++index));
         Engine::Step(0.25);
         EXPECT_EQ(source.isPlaying(), f.playing);
-        EXPECT_NEAR(source.time(), f.time, Tolerance);
+        EXPECT_NEAR(source.time(), f.time, AudioTolerance);
         EXPECT_EQ(AudioRecorder::EntriesOf(Kind::Play).size(), f.plays);
     }
     EXPECT_DOUBLE_EQ(AudioRecorder::EntriesOf(Kind::Play).front().time, 0.5);
@@ -163,11 +163,11 @@ TEST_F(AudioSourceTest, PauseHoldsThePositionUntilUnPause) {
     source.Pause();
     EXPECT_FALSE(source.isPlaying());
     Engine::RunFrames(4, 0.25);
-    EXPECT_NEAR(source.time(), 0.25f, Tolerance);
+    EXPECT_NEAR(source.time(), 0.25f, AudioTolerance);
     source.UnPause();
     EXPECT_TRUE(source.isPlaying());
     Engine::Step(0.25);
-    EXPECT_NEAR(source.time(), 0.5f, Tolerance);
+    EXPECT_NEAR(source.time(), 0.5f, AudioTolerance);
 }
 
 TEST_F(AudioSourceTest, RecordsPlaysWithTheirSettings) {
@@ -249,7 +249,7 @@ TEST_F(AudioSourceTest, CopyKeepsSettingsAndStartsSilent) {
     EXPECT_FALSE(cloned->isPlaying());
     cloned->Play();
     Engine::Step(0.5);
-    EXPECT_NEAR(cloned->time(), 0.5f, Tolerance);
+    EXPECT_NEAR(cloned->time(), 0.5f, AudioTolerance);
 }
 
 TEST_F(AudioSourceTest, FreedClipReadsNullAndEndsThePlay) {
@@ -278,6 +278,22 @@ TEST_F(AudioSourceTest, DestroyedSourceReadsNullAndFallsSilent) {
     ASSERT_EQ(stops.size(), 1u);
     EXPECT_EQ(stops[0].source.get(), nullptr);
     EXPECT_EQ(stops[0].sourceName, "alarm");
+}
+
+TEST_F(AudioSourceTest, RecorderKeepsTheRecentPlaysOfALongRunAtABoundedSize) {
+    AudioClip& beep = Clip("beep", 0.1f);
+    AudioSource& source = AddSource();
+    const std::size_t plays = AudioRecorder::MaxEntries * 3 + 7;
+    for (std::size_t i = 0; i < plays; ++i) {
+        source.PlayOneShot(&beep, static_cast<float>(i % 100) / 100.0f);
+    }
+    const std::vector<AudioRecorder::Entry>& entries = AudioRecorder::entries();
+    ASSERT_LE(entries.size(), AudioRecorder::MaxEntries);
+    ASSERT_GE(entries.size(), AudioRecorder::MaxEntries / 2);
+    // The newest play is last, and the ones before it are still in order.
+    EXPECT_FLOAT_EQ(entries.back().volume, static_cast<float>((plays - 1) % 100) / 100.0f);
+    EXPECT_FLOAT_EQ(entries[entries.size() - 2].volume,
+                    static_cast<float>((plays - 2) % 100) / 100.0f);
 }
 
 }  // namespace

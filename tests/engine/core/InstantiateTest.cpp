@@ -39,9 +39,9 @@ public:
 };
 
 /// A plain component, for matching-component lookups.
-class Label : public Component {
+class CloneLabel : public Component {
 public:
-    explicit Label(std::string text = {}) : text(std::move(text)) {}
+    explicit CloneLabel(std::string text = {}) : text(std::move(text)) {}
     std::string text;
 };
 
@@ -74,7 +74,7 @@ protected:
 
 TEST_F(InstantiateTest, RefsInsideTheTreeFollowTheCopyAndRefsOutsideStay) {
     const Ref<GameObject> outside = GameObject::Create("outside");
-    Label& lidLabel = lid->AddComponent<Label>("lid");
+    CloneLabel& lidLabel = lid->AddComponent<CloneLabel>("lid");
     Linker& linker = crate->AddComponent<Linker>();
     linker.target = lid;
     linker.targetTransform = Ref<Transform>(lid->transform());
@@ -89,7 +89,7 @@ TEST_F(InstantiateTest, RefsInsideTheTreeFollowTheCopyAndRefsOutsideStay) {
     const Linker& copied = *copy->GetComponent<Linker>();
     EXPECT_EQ(copied.target.get(), &copyLid);
     EXPECT_EQ(copied.targetTransform.get(), &copyLid.transform());
-    EXPECT_EQ(copied.label.get(), copyLid.GetComponent<Label>());
+    EXPECT_EQ(copied.label.get(), copyLid.GetComponent<CloneLabel>());
     ASSERT_EQ(copied.list.size(), 3u);
     EXPECT_EQ(copied.list[0].get(), copy.get());
     EXPECT_EQ(copied.list[1].get(), &copyLid);
@@ -209,14 +209,14 @@ TEST_F(InstantiateTest, IsTemplateForATemplateAndForACopy) {
 }
 
 TEST_F(InstantiateTest, ComponentOverloadGivesTheCopysMatchingComponent) {
-    crate->AddComponent<Label>("first");
-    Label& second = crate->AddComponent<Label>("second");
-    Label* copied = Instantiate(second);
+    crate->AddComponent<CloneLabel>("first");
+    CloneLabel& second = crate->AddComponent<CloneLabel>("second");
+    CloneLabel* copied = Instantiate(second);
     ASSERT_NE(copied, nullptr);
     EXPECT_NE(copied, &second);
     EXPECT_EQ(copied->text, "second");
-    EXPECT_EQ(copied->gameObject().GetComponents<Label>().back(), copied);
-    Label* placed = Instantiate(second, {0.0f, 5.0f, 0.0f}, Quaternion::identity());
+    EXPECT_EQ(copied->gameObject().GetComponents<CloneLabel>().back(), copied);
+    CloneLabel* placed = Instantiate(second, {0.0f, 5.0f, 0.0f}, Quaternion::identity());
     EXPECT_TRUE(Near(placed->transform().position(), {0.0f, 5.0f, 0.0f}));
 }
 
@@ -248,12 +248,12 @@ TEST_F(InstantiateTest, DestroyedPartsAreNotCopied) {
     const Ref<GameObject> live = GameObject::Create("live");
     const Ref<GameObject> child = GameObject::Create("child");
     child->transform().SetParent(&live->transform());
-    Label& label = live->AddComponent<Label>("gone");
+    CloneLabel& label = live->AddComponent<CloneLabel>("gone");
     Destroy(child);
     Destroy(&label);
     const Ref<GameObject> copy = Instantiate(*live);
     EXPECT_EQ(copy->transform().childCount(), 0);
-    EXPECT_EQ(copy->GetComponent<Label>(), nullptr);
+    EXPECT_EQ(copy->GetComponent<CloneLabel>(), nullptr);
 }
 
 TEST_F(InstantiateTest, MisuseThrows) {

@@ -8,9 +8,9 @@ namespace engine {
 namespace {
 
 // Rotations go through float trig; 1e-4 units (or degrees) is well inside what callers need.
-constexpr float Tolerance = 1e-4f;
+constexpr float RotationTolerance = 1e-4f;
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = Tolerance) {
+void ExpectRotatedNear(Vector3 actual, Vector3 expected, float tolerance = RotationTolerance) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.z, expected.z, tolerance);
@@ -25,7 +25,7 @@ TEST(QuaternionTest, DefaultIsIdentity) {
     const Quaternion q;
     EXPECT_EQ(q.w, 1.0f);
     EXPECT_EQ(q.x, 0.0f);
-    ExpectNear(q * Vector3{1.0f, 2.0f, 3.0f}, {1.0f, 2.0f, 3.0f});
+    ExpectRotatedNear(q * Vector3{1.0f, 2.0f, 3.0f}, {1.0f, 2.0f, 3.0f});
 }
 
 TEST(QuaternionTest, EulerAppliesZThenXThenY) {
@@ -48,7 +48,7 @@ TEST(QuaternionTest, EulerAppliesZThenXThenY) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ExpectNear(Quaternion::Euler(c.euler) * c.input, c.expected);
+        ExpectRotatedNear(Quaternion::Euler(c.euler) * c.input, c.expected);
         const Quaternion composed = Quaternion::AngleAxis(c.euler.y, Vector3::up()) *
                                     Quaternion::AngleAxis(c.euler.x, Vector3::right()) *
                                     Quaternion::AngleAxis(c.euler.z, Vector3::forward());
@@ -79,7 +79,7 @@ TEST(QuaternionTest, EulerAnglesReadBackInZeroTo360) {
         const Quaternion q = Quaternion::Euler(c.set);
         const Vector3 angles = q.eulerAngles();
         // Gimbal cases lose precision in float; 1e-2 degrees there, 1e-3 elsewhere.
-        ExpectNear(angles, c.readBack, 1e-2f);
+        ExpectRotatedNear(angles, c.readBack, 1e-2f);
         for (const float angle : {angles.x, angles.y, angles.z}) {
             EXPECT_GE(angle, 0.0f);
             EXPECT_LT(angle, 360.0f);
@@ -112,7 +112,7 @@ TEST(QuaternionTest, LookRotationEdgeCases) {
         const Quaternion q = Quaternion::LookRotation(c.forward, c.up);
         ExpectSameRotation(q, Quaternion::Euler(c.expectedEuler));
         if (c.forward.sqrMagnitude() > 0.0f) {
-            ExpectNear(q * Vector3::forward(), c.forward.normalized());
+            ExpectRotatedNear(q * Vector3::forward(), c.forward.normalized());
         }
     }
     EXPECT_EQ(Quaternion::LookRotation(Vector3::zero()).w, 1.0f);
@@ -147,19 +147,20 @@ TEST(QuaternionTest, LerpTakesTheShorterArcAndClamps) {
         SCOPED_TRACE(target.w);
         const Quaternion lerped = Quaternion::Lerp(a, target, 0.5f);
         EXPECT_NEAR(Quaternion::Dot(lerped, lerped), 1.0f, 1e-6f);
-        ExpectNear(lerped * Vector3::forward(), halfway);
-        ExpectNear(Quaternion::Slerp(a, target, 0.5f) * Vector3::forward(), halfway);
-        ExpectNear(Quaternion::Lerp(a, target, 3.0f) * Vector3::forward(), Vector3::right());
-        ExpectNear(Quaternion::Slerp(a, target, -1.0f) * Vector3::forward(), Vector3::forward());
+        ExpectRotatedNear(lerped * Vector3::forward(), halfway);
+        ExpectRotatedNear(Quaternion::Slerp(a, target, 0.5f) * Vector3::forward(), halfway);
+        ExpectRotatedNear(Quaternion::Lerp(a, target, 3.0f) * Vector3::forward(), Vector3::right());
+        ExpectRotatedNear(Quaternion::Slerp(a, target, -1.0f) * Vector3::forward(),
+                          Vector3::forward());
     }
     // Slerp keeps constant speed where Lerp does not.
-    ExpectNear(Quaternion::Slerp(a, b, 1.0f / 3.0f) * Vector3::forward(),
-               {0.5f, 0.0f, std::sqrt(0.75f)});
+    ExpectRotatedNear(Quaternion::Slerp(a, b, 1.0f / 3.0f) * Vector3::forward(),
+                      {0.5f, 0.0f, std::sqrt(0.75f)});
 }
 
 TEST(QuaternionTest, AngleAndRotateTowards) {
     const Quaternion b = Quaternion::Euler(0, 90, 0);
-    EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), b), 90.0f, Tolerance);
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), b), 90.0f, RotationTolerance);
     EXPECT_EQ(Quaternion::Angle(b, Quaternion{-b.x, -b.y, -b.z, -b.w}), 0.0f);
     ExpectSameRotation(Quaternion::RotateTowards(Quaternion::identity(), b, 30.0f),
                        Quaternion::Euler(0, 30, 0));
@@ -169,12 +170,12 @@ TEST(QuaternionTest, AngleAndRotateTowards) {
 TEST(QuaternionTest, InverseUndoesRotation) {
     const Quaternion q = Quaternion::Euler(33, -71, 12);
     const Vector3 v{1.0f, -2.0f, 3.0f};
-    ExpectNear(Quaternion::Inverse(q) * (q * v), v);
+    ExpectRotatedNear(Quaternion::Inverse(q) * (q * v), v);
     EXPECT_EQ(q * Quaternion::Inverse(q), Quaternion::identity());
     // (a * b) * v applies b first.
     const Quaternion a = Quaternion::Euler(0, 90, 0);
     const Quaternion p = Quaternion::Euler(90, 0, 0);
-    ExpectNear((a * p) * Vector3::forward(), a * (p * Vector3::forward()));
+    ExpectRotatedNear((a * p) * Vector3::forward(), a * (p * Vector3::forward()));
 }
 
 TEST(QuaternionTest, FromToRotationAndAngleAxis) {
@@ -192,8 +193,8 @@ TEST(QuaternionTest, FromToRotationAndAngleAxis) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ExpectNear(Quaternion::FromToRotation(c.from, c.to) * c.from.normalized(),
-                   c.to.normalized());
+        ExpectRotatedNear(Quaternion::FromToRotation(c.from, c.to) * c.from.normalized(),
+                          c.to.normalized());
     }
     EXPECT_EQ(Quaternion::FromToRotation(Vector3::zero(), Vector3::up()), Quaternion::identity());
     EXPECT_EQ(Quaternion::AngleAxis(45.0f, Vector3::zero()), Quaternion::identity());
@@ -201,8 +202,8 @@ TEST(QuaternionTest, FromToRotationAndAngleAxis) {
     float angle = 0.0f;
     Vector3 axis;
     Quaternion::AngleAxis(70.0f, {0, 0, -3}).ToAngleAxis(angle, axis);
-    EXPECT_NEAR(angle, 70.0f, Tolerance);
-    ExpectNear(axis, Vector3::back());
+    EXPECT_NEAR(angle, 70.0f, RotationTolerance);
+    ExpectRotatedNear(axis, Vector3::back());
 }
 
 TEST(QuaternionTest, NormalizedOfZeroIsIdentity) {

@@ -23,7 +23,7 @@ namespace {
 using test::Near;
 
 // Powers of two keep lifetimes and positions exact over many frames.
-constexpr double Frame = 0.125;
+constexpr double ParticleFrame = 0.125;
 
 /// Counts the stop notices its object receives.
 class StopListener : public Behaviour {
@@ -102,9 +102,9 @@ TEST_F(ParticleSystemTest, RateAndBurstsStopAtMaxParticles) {
         s.emission().bursts = {{0.0f, 10, 1, 0.01f}};
     });
     system.Play();
-    Engine::Step(Frame);  // the burst and 5 from the rate
+    Engine::Step(ParticleFrame);  // the burst and 5 from the rate
     EXPECT_EQ(system.particleCount(), 12);
-    Engine::RunFrames(4, Frame);
+    Engine::RunFrames(4, ParticleFrame);
     EXPECT_EQ(system.particleCount(), 12);
 }
 
@@ -129,7 +129,7 @@ TEST_F(ParticleSystemTest, BufferRoundTripReplacesTheStateAtOnce) {
     // A short buffer gets what fits; the written velocity carries on in the next update.
     std::array<Particle, 2> shortBuffer{};
     EXPECT_EQ(system.GetParticles(shortBuffer), 2);
-    Engine::Step(Frame);
+    Engine::Step(ParticleFrame);
     EXPECT_TRUE(Near(Read(system)[0].position, {0.0f, 2.0f, 0.125f}));
 
     // Writing only the first entries keeps those.
@@ -145,16 +145,16 @@ TEST_F(ParticleSystemTest, ParticlesMoveAndAgeOnScaledTime) {
         s.main().startSpeed = 2.0f;  // along +Z without a shape
     });
     system.Emit(1);
-    Engine::Step(Frame);
+    Engine::Step(ParticleFrame);
     const Particle p = Read(system).at(0);
     // Velocity first, then position, both from this frame's scaled delta.
-    const float fall = Physics::gravity().y * 0.5f * static_cast<float>(Frame);
+    const float fall = Physics::gravity().y * 0.5f * static_cast<float>(ParticleFrame);
     EXPECT_TRUE(Near(p.velocity, {0.0f, fall, 2.0f}));
-    EXPECT_TRUE(Near(p.position, {0.0f, fall * static_cast<float>(Frame), 0.25f}));
+    EXPECT_TRUE(Near(p.position, {0.0f, fall * static_cast<float>(ParticleFrame), 0.25f}));
     EXPECT_FLOAT_EQ(p.remainingLifetime, 1.875f);
 
     Time::SetTimeScale(0.0f);
-    Engine::Step(Frame);
+    Engine::Step(ParticleFrame);
     const Particle held = Read(system).at(0);
     EXPECT_TRUE(Near(held.position, p.position));
     EXPECT_FLOAT_EQ(held.remainingLifetime, 1.875f);
@@ -165,16 +165,16 @@ TEST_F(ParticleSystemTest, StopNoticeArrivesOnceAfterTheLastParticleDies) {
         "effect", [](ParticleSystem& s) { ShortBurst(s, ParticleSystemStopAction::Callback); });
     auto& listener = system.gameObject().AddComponent<StopListener>();
     system.Play();
-    Engine::RunFrames(8, Frame);  // burst in frame 1, emission over after frame 4
+    Engine::RunFrames(8, ParticleFrame);  // burst in frame 1, emission over after frame 4
     EXPECT_FALSE(system.isEmitting());
     EXPECT_EQ(system.particleCount(), 3);
     EXPECT_EQ(listener.stops, 0);
 
-    Engine::Step(Frame);  // the particles reach the end of their second
+    Engine::Step(ParticleFrame);  // the particles reach the end of their second
     EXPECT_EQ(system.particleCount(), 0);
     EXPECT_TRUE(system.isStopped());
     EXPECT_EQ(listener.stops, 1);
-    Engine::RunFrames(3, Frame);
+    Engine::RunFrames(3, ParticleFrame);
     EXPECT_EQ(listener.stops, 1);
 }
 
@@ -202,10 +202,10 @@ TEST_F(ParticleSystemTest, StopNoticeFollowsTheStopAction) {
         });
         auto& listener = system.gameObject().AddComponent<StopListener>();
         system.Play();
-        Engine::Step(Frame);
+        Engine::Step(ParticleFrame);
         ASSERT_EQ(system.particleCount(), 2);
         system.Stop(true, c.stop);
-        Engine::Step(Frame);
+        Engine::Step(ParticleFrame);
         EXPECT_EQ(listener.stops, c.stops);
     }
 }
@@ -220,10 +220,10 @@ TEST_F(ParticleSystemTest, DestroyStopActionRemovesTheClonedEffect) {
     Ref<GameObject> effect = Instantiate(*effectTemplate);
     ParticleSystem* system = effect->GetComponent<ParticleSystem>();
     EXPECT_TRUE(system->isPlaying());  // played on waking
-    Engine::RunFrames(8, Frame);
+    Engine::RunFrames(8, ParticleFrame);
     ASSERT_TRUE(effect);
     EXPECT_EQ(system->particleCount(), 3);
-    Engine::Step(Frame);
+    Engine::Step(ParticleFrame);
     EXPECT_FALSE(effect);
     EXPECT_TRUE(effectTemplate);
 }
@@ -270,7 +270,7 @@ TEST_F(ParticleSystemTest, LocalSpaceParticlesFollowTheirParent) {
 
     carrier->transform().SetPosition({0.0f, 0.0f, 5.0f});
     carrier->transform().SetRotation(Quaternion::Euler(0.0f, 90.0f, 0.0f));
-    Engine::Step(Frame);
+    Engine::Step(ParticleFrame);
     // The local particle sits at the system's origin wherever the carrier goes.
     EXPECT_TRUE(
         Near(local.transform().TransformPoint(Read(local).at(0).position), {0.0f, 0.0f, 4.0f}));
@@ -292,7 +292,7 @@ TEST_F(ParticleSystemTest, BurstLeavesTheGlobalSequenceUntouched) {
         s.emission().bursts = {{0.0f, 50, 1, 0.01f}};
     });
     system.Play();
-    Engine::RunFrames(3, Frame);
+    Engine::RunFrames(3, ParticleFrame);
     system.Emit(20);
     ASSERT_EQ(system.particleCount(), 70);
     for (const float value : expected) {
@@ -427,7 +427,7 @@ TEST_F(ParticleSystemCollisionTest, HitStopsAtTheSurfaceWithBounceDampenAndLifet
         collision.dampen = c.dampen;
         collision.lifetimeLoss = c.lifetimeLoss;
         ParticleSystem& system = Dropped(collision, c.velocity);
-        Engine::Step(Frame);  // a unit of travel, half of it below the floor's top
+        Engine::Step(ParticleFrame);  // a unit of travel, half of it below the floor's top
         const Particle p = Read(system).at(0);
         EXPECT_NEAR(p.position.y, 0.0f, 0.01f);
         EXPECT_TRUE(Near(p.velocity, c.expectedVelocity, 1e-3f));
@@ -443,7 +443,7 @@ TEST_F(ParticleSystemCollisionTest, LayersOutsideCollidesWithAreMissed) {
     collision.bounce = 0.0f;
     collision.collidesWith = ~(1 << 5);
     ParticleSystem& system = Dropped(collision, {0.0f, -4.0f, 0.0f});
-    Engine::RunFrames(2, Frame);
+    Engine::RunFrames(2, ParticleFrame);
     EXPECT_NEAR(Read(system).at(0).position.y, 0.0f, 0.01f);  // on the floor, through the shelf
 }
 

@@ -24,20 +24,20 @@ using test::HookRecorder;
 using test::HookTrace;
 
 // Builders are plain functions; they write to the running test's trace through this.
-HookTrace* g_trace = nullptr;
+HookTrace* g_sceneTrace = nullptr;
 
 constexpr const char* ShopScene = "ScenesTest.Shop";
 constexpr double ShortFrame = 0.01;  // a fixed step only every second frame
 
 // Roots "counter", "shelf" (with child "item") and "door".
 void BuildShop(Scene&) {
-    g_trace->push_back("build");
-    GameObject::Create("counter")->AddComponent<HookRecorder>(*g_trace, "counter");
+    g_sceneTrace->push_back("build");
+    GameObject::Create("counter")->AddComponent<HookRecorder>(*g_sceneTrace, "counter");
     const Ref<GameObject> shelf = GameObject::Create("shelf");
     const Ref<GameObject> item = GameObject::Create("item");
     item->transform().SetParent(&shelf->transform());
-    item->AddComponent<HookRecorder>(*g_trace, "item");
-    GameObject::Create("door")->AddComponent<HookRecorder>(*g_trace, "door");
+    item->AddComponent<HookRecorder>(*g_sceneTrace, "item");
+    GameObject::Create("door")->AddComponent<HookRecorder>(*g_sceneTrace, "door");
 }
 
 /// Notes, when it wakes, how much of its scene already exists.
@@ -68,7 +68,7 @@ class ScenesTest : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        g_trace = &trace;
+        g_sceneTrace = &trace;
         SceneRegistry::Register(ShopScene, &BuildShop);
     }
 
@@ -278,7 +278,7 @@ TEST_F(ScenesTest, CreatedSceneIsListedAndHoldsObjects) {
 
 TEST_F(ScenesTest, BuilderThatThrowsIsLoggedAndTheSceneStillLoads) {
     SceneRegistry::Register("ScenesTest.Broken", [](Scene&) {
-        GameObject::Create("first")->AddComponent<HookRecorder>(*g_trace, "first");
+        GameObject::Create("first")->AddComponent<HookRecorder>(*g_sceneTrace, "first");
         throw UsageError("broken builder");
     });
     const LogCapture log;

@@ -26,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-constexpr double Frame = 0.25;
+constexpr double AnalyticsFrame = 0.25;
 
 class SdkAnalyticsTest : public test::EngineFixture {
 protected:
@@ -136,7 +136,7 @@ TEST_F(SdkAnalyticsTest, EveryCallIsOneJsonLineWithItsFieldsAndOneRecord) {
     std::vector<double> times;
     recorder.Clear();
     for (const Case& c : cases) {
-        Engine::Step(Frame);
+        Engine::Step(AnalyticsFrame);
         times.push_back(Time::unscaledTimeAsDouble());
         c.call();
     }
@@ -241,7 +241,7 @@ TEST_F(SdkAnalyticsTest, KeyNeverReachesALogLineAnErrorTextOrAFile) {
     settings.appKey = Secret<std::string>(key);
     settings.remoteConfigPath = "remote-folder";  // a warning line too
     settings.logLevel = LogLevel::Debug;
-    settings.readyDelay = Frame;
+    settings.readyDelay = AnalyticsFrame;
     Sdk::Init(settings);
     try {
         Sdk::Init(settings);
@@ -250,7 +250,7 @@ TEST_F(SdkAnalyticsTest, KeyNeverReachesALogLineAnErrorTextOrAFile) {
     }
     errorTexts += Format("{0}", settings.appKey);
     Sdk::ShowInterstitial("early", {});
-    Engine::Step(Frame);
+    Engine::Step(AnalyticsFrame);
     Sdk::IsInterstitialAvailable("a");
     Sdk::ShowInterstitial("a", [] { Sdk::ShowRewarded("b", [](bool) {}); });
     Sdk::IsRewardedAvailable("b");
@@ -274,7 +274,7 @@ TEST_F(SdkAnalyticsTest, KeyNeverReachesALogLineAnErrorTextOrAFile) {
     Sdk::SoftCurrencyOutcome(1, 2, "p");
     Sdk::ConsentApplies();
     Sdk::RevokeConsent();
-    Engine::RunFrames(12, Frame);
+    Engine::RunFrames(12, AnalyticsFrame);
 
     // Release builds drop the debug echo, so count only the lines every build writes.
     ASSERT_GE(log.lines().size(), 2u);

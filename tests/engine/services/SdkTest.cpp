@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double Frame = 0.25;
+constexpr double SdkFrame = 0.25;
 constexpr std::size_t OneMiB = 1024 * 1024;
 
 class SdkTest : public test::EngineFixture {
@@ -41,7 +41,7 @@ protected:
     static void InitReady(SdkSettings settings = {}) {
         settings.readyDelay = 0.0;
         Sdk::Init(settings);
-        Engine::Step(Frame);
+        Engine::Step(SdkFrame);
         ASSERT_TRUE(Sdk::IsInitialized());
     }
 
@@ -87,9 +87,9 @@ TEST_F(SdkTest, BootBeforeTheFirstSceneIsReadyOnTheFollowingFrame) {
         settings.readyDelay = 0.0;
         Sdk::Init(settings);
     });
-    Engine::Step(Frame);
+    Engine::Step(SdkFrame);
     EXPECT_FALSE(Sdk::IsInitialized());
-    Engine::Step(Frame);
+    Engine::Step(SdkFrame);
     EXPECT_TRUE(Sdk::IsInitialized());
 }
 
@@ -161,7 +161,7 @@ TEST_F(SdkTest, RemoteTextComesFromTheFileAsItWasAtInit) {
     settings.remoteConfigPath = "remote.json";
     Sdk::Init(settings);
     test::WriteText(folder / "remote.json", "{}");
-    Engine::RunFrames(4, Frame);
+    Engine::RunFrames(4, SdkFrame);
     EXPECT_EQ(Sdk::RemoteConfigJson(), small);
 }
 
@@ -188,12 +188,12 @@ TEST_F(SdkTest, AdvertEndsAfterItsDurationInRealTime) {
         if (c.paused) {
             Application::SendPause(true);
         }
-        Engine::RunFrames(3, Frame);
+        Engine::RunFrames(3, SdkFrame);
         EXPECT_EQ(ends, 0);
-        Engine::Step(Frame);
+        Engine::Step(SdkFrame);
         EXPECT_EQ(ends, 1);
         EXPECT_FALSE(Sdk::IsAdvertPlaying());
-        Engine::RunFrames(4, Frame);
+        Engine::RunFrames(4, SdkFrame);
         EXPECT_EQ(ends, 1);
     }
 }
@@ -214,9 +214,9 @@ TEST_F(SdkTest, RewardedAdvertReportsItsOutcome) {
         EXPECT_TRUE(Sdk::IsRewardedAvailable("double_reward"));
         std::vector<bool> reports;
         Sdk::ShowRewarded("double_reward", [&](bool watched) { reports.push_back(watched); });
-        Engine::RunFrames(7, Frame);
+        Engine::RunFrames(7, SdkFrame);
         EXPECT_TRUE(reports.empty());
-        Engine::Step(Frame);
+        Engine::Step(SdkFrame);
         EXPECT_EQ(reports, std::vector<bool>{c.watched});
     }
 }
@@ -266,7 +266,7 @@ TEST_F(SdkTest, NothingToPlayEndsOnTheNextFrameUnwatched) {
             Sdk::ShowInterstitial("p", [&] { ++ends; });
         }
         EXPECT_EQ(ends, 0);
-        Engine::Step(Frame);
+        Engine::Step(SdkFrame);
         EXPECT_EQ(ends, 1);
         if (c.rewarded) {
             EXPECT_FALSE(watched);
@@ -281,9 +281,9 @@ TEST_F(SdkTest, RefusalEarlyInAFrameStillWaitsForTheNextFrame) {
         Sdk::Init({});
         Sdk::ShowInterstitial("splash", [&] { ++ends; });
     });
-    Engine::Step(Frame);
+    Engine::Step(SdkFrame);
     EXPECT_EQ(ends, 0);
-    Engine::Step(Frame);
+    Engine::Step(SdkFrame);
     EXPECT_EQ(ends, 1);
 }
 
@@ -291,11 +291,11 @@ TEST_F(SdkTest, AdvertShownFromAnEndReportPlaysInFull) {
     InitReady();
     int secondEnds = 0;
     Sdk::ShowInterstitial("first", [&] { Sdk::ShowInterstitial("second", [&] { ++secondEnds; }); });
-    Engine::RunFrames(4, Frame);
+    Engine::RunFrames(4, SdkFrame);
     EXPECT_TRUE(Sdk::IsAdvertPlaying());
-    Engine::RunFrames(3, Frame);
+    Engine::RunFrames(3, SdkFrame);
     EXPECT_EQ(secondEnds, 0);
-    Engine::Step(Frame);
+    Engine::Step(SdkFrame);
     EXPECT_EQ(secondEnds, 1);
 }
 
@@ -305,7 +305,7 @@ TEST_F(SdkTest, ReportThatThrowsIsLoggedAndTheOthersStillCome) {
     Sdk::ShowInterstitial("a", [] { throw UsageError("bad handler"); });
     Sdk::ShowRewarded("b", [&](bool) { later = true; });
     const LogCapture log;
-    Engine::Step(Frame);
+    Engine::Step(SdkFrame);
     EXPECT_TRUE(later);
     EXPECT_EQ(log.CountContaining(LogLevel::Exception, "bad handler"), 1u);
 }
@@ -317,11 +317,11 @@ TEST_F(SdkTest, BannerShowsWhenRequestedAvailableAndReady) {
         const SdkRecorder calls;
         SdkSettings settings;
         settings.bannerAvailable = available;
-        settings.readyDelay = Frame;
+        settings.readyDelay = SdkFrame;
         Sdk::Init(settings);
         Sdk::ShowBanner();
         EXPECT_FALSE(Sdk::IsBannerVisible());
-        Engine::Step(Frame);
+        Engine::Step(SdkFrame);
         EXPECT_EQ(Sdk::IsBannerVisible(), available);
         Sdk::HideBanner();
         EXPECT_FALSE(Sdk::IsBannerVisible());

@@ -18,7 +18,7 @@
 namespace PlexaTools::test {
 namespace {
 
-constexpr double Frame = 0.1;  // real seconds
+constexpr double SplashFrame = 0.1;  // real seconds
 // Real time is a sum of frame deltas.
 constexpr double TimeTolerance = 1e-6;
 
@@ -47,7 +47,7 @@ protected:
     // Steps until the callback has run, at most `limit` real seconds; the real time it ran at.
     std::optional<double> RunUntilCalled(double limit) {
         while (!calledAt && engine::Time::unscaledTimeAsDouble() < limit) {
-            engine::Engine::Step(Frame);
+            engine::Engine::Step(SplashFrame);
         }
         return calledAt;
     }
@@ -136,21 +136,21 @@ TEST_F(AppSimpleSplashTest, InitialisationRunsBehindTheOpaqueSplashThenItFadesAn
     EXPECT_FLOAT_EQ(image->color().a, 1.0f);
 
     // 0.6 s of InExpo on scaled time; halfway it has barely moved: 1 - 2^(10 * (0.5 - 1)).
-    engine::Engine::Step(Frame);
-    engine::Engine::Step(Frame);
-    engine::Engine::Step(Frame);
+    engine::Engine::Step(SplashFrame);
+    engine::Engine::Step(SplashFrame);
+    engine::Engine::Step(SplashFrame);
     EXPECT_NEAR(image->color().a, 1.0f - std::pow(2.0f, -5.0f), 1e-5f);
     EXPECT_TRUE(splashObject);
-    engine::Engine::Step(Frame);
-    engine::Engine::Step(Frame);
+    engine::Engine::Step(SplashFrame);
+    engine::Engine::Step(SplashFrame);
     EXPECT_TRUE(splashObject);
-    engine::Engine::Step(Frame);
+    engine::Engine::Step(SplashFrame);
     EXPECT_FALSE(splashObject);
 }
 
 TEST_F(AppSimpleSplashTest, SdkThatNeverGetsReadyKeepsTheSplashUpSilently) {
     splash->Show(NoteCall());
-    engine::Engine::RunFor(30.0, Frame);
+    engine::Engine::RunFor(30.0, SplashFrame);
     EXPECT_FALSE(calledAt);
     EXPECT_TRUE(splashObject);
     EXPECT_FLOAT_EQ(image->color().a, 1.0f);
@@ -205,9 +205,9 @@ TEST_F(AppSimpleSplashTest, WithoutAnImageTheSplashGoesAtOnceAfterTheCallback) {
 TEST_F(AppSimpleSplashTest, DestroyedSplashNeverCallsBack) {
     StartSdk(0.3);
     splash->Show(NoteCall());
-    engine::Engine::Step(Frame);
+    engine::Engine::Step(SplashFrame);
     engine::Destroy(splashObject);
-    engine::Engine::RunFor(3.0, Frame);
+    engine::Engine::RunFor(3.0, SplashFrame);
     EXPECT_FALSE(calledAt);
 }
 

@@ -30,7 +30,7 @@ using engine::Vector3;
 using engine::test::Near;
 using Extensions::TweenPresets;
 
-constexpr float Tolerance = PresetTolerance;
+constexpr float TransformTolerance = PresetTolerance;
 
 TEST_F(TweenPresetsTest, BounceDipsAtOncePeaksAtTheScaleMultipleAndSettles) {
     engine::Ref<engine::GameObject> object = engine::GameObject::Create("box");
@@ -125,7 +125,7 @@ TEST_F(TweenPresetsTest, FadeLoopBlinksTheGraphic) {
     const float expected[] = {1.0f, 0.0f, 1.0f};
     for (const float alpha : expected) {
         Steps(1);
-        EXPECT_NEAR(image.color().a, alpha, Tolerance);
+        EXPECT_NEAR(image.color().a, alpha, TransformTolerance);
     }
     EXPECT_FLOAT_EQ(image.color().g, 0.5f);
     EXPECT_EQ(engine::Tweens::Kill(TweenId(engine::Ref<engine::Image>(&image))), 1);
@@ -136,7 +136,7 @@ TEST_F(TweenPresetsTest, GrowingShakeStepsLengthenAndSwingWider) {
     engine::Transform& transform = object->transform();
     const engine::Sequence shake = TweenPresets::TweenShakeLoops(transform, 10.0f, 0.1f, 0.2f, 2);
     // 0.1, 0.1125 ... 0.1875 s.
-    EXPECT_NEAR(shake.Duration(), 1.15f, Tolerance);
+    EXPECT_NEAR(shake.Duration(), 1.15f, TransformTolerance);
 
     // Step ends at 0.1, 0.2125, 0.3375, 0.475, 0.625, 0.7875, 0.9625 and 1.15 s: frames 8, 17,
     // 27, 38, 50, 63, 77 and 92 of 0.0125 s. The first loop has amplitude 0.
@@ -205,9 +205,9 @@ TEST_F(TweenPresetsTest, FlightArcsSidewaysOnTheSideOfTheDirectionSign) {
     const std::vector<Vector3> left = Fly(from, to, 1.0f, 2.0f);
     EXPECT_TRUE(Near(left.back(), to));
     EXPECT_NEAR(HighestY(left), 2.0f, 0.05f);
-    EXPECT_NEAR(LowestY(left), 0.0f, Tolerance);
+    EXPECT_NEAR(LowestY(left), 0.0f, TransformTolerance);
     for (const Vector3& p : left) {
-        EXPECT_NEAR(p.z, 4.0f, Tolerance);
+        EXPECT_NEAR(p.z, 4.0f, TransformTolerance);
     }
 
     // Only the sign of the direction counts.
@@ -242,8 +242,8 @@ TEST_F(TweenPresetsTest, FlightAlongZAloneGoesStraight) {
     const std::vector<Vector3> path = Fly({1.0f, 2.0f, 0.0f}, {1.0f, 2.0f, 8.0f}, 1.0f, 0.5f);
     for (const Vector3& p : path) {
         ASSERT_FALSE(std::isnan(p.x) || std::isnan(p.y) || std::isnan(p.z));
-        EXPECT_NEAR(p.x, 1.0f, Tolerance);
-        EXPECT_NEAR(p.y, 2.0f, Tolerance);
+        EXPECT_NEAR(p.x, 1.0f, TransformTolerance);
+        EXPECT_NEAR(p.y, 2.0f, TransformTolerance);
     }
     EXPECT_TRUE(Near(path.back(), {1.0f, 2.0f, 8.0f}));
 }

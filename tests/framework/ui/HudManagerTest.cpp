@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-namespace PlexaTools::UI::test {
+namespace PlexaTools::UI::hud_test {
 namespace {
 
 // Eighths of a second keep the clocks exact; the shade runs on real time, so the game's clock
@@ -221,4 +221,4 @@ TEST_F(HudManagerTest, MissingShadeLogsAndCallsBackAtOnce) {
 }
 
 }  // namespace
-}  // namespace PlexaTools::UI::test
+}  // namespace PlexaTools::UI::hud_test

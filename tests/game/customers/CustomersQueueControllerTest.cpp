@@ -20,7 +20,7 @@ using customer_test::MakeTemplate;
 using engine::Quaternion;
 using engine::Vector3;
 
-bool Near(Vector3 a, Vector3 b) {
+bool NearPlace(Vector3 a, Vector3 b) {
     return Vector3::Distance(a, b) < 1e-4f;
 }
 bool Facing(const engine::Transform& t, Vector3 euler) {
@@ -85,7 +85,7 @@ TEST_F(CustomersQueueControllerTest, ANewLineStartsOnePlaceBehindAndWalksUpStagg
     ASSERT_EQ(queue_->Customers().size(), 3u);
     std::vector<int> ended(3, 0);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_TRUE(Near(At(i).localPosition(), Place(i + 1)));
+        EXPECT_TRUE(NearPlace(At(i).localPosition(), Place(i + 1)));
         EXPECT_TRUE(Facing(At(i), LineRotation));
         EXPECT_EQ(At(i).parent(), &queue_->transform());
         EXPECT_TRUE(library_->IsCustomerTypeMatched(queue_->Customers()[i]->CustomerType(),
@@ -105,13 +105,13 @@ TEST_F(CustomersQueueControllerTest, ANewLineStartsOnePlaceBehindAndWalksUpStagg
         Tenths(check.tenths);
         for (int i = 0; i < 3; ++i) {
             SCOPED_TRACE(i);
-            EXPECT_EQ(!Near(At(i).localPosition(), Place(i + 1)), check.moved[i]);
+            EXPECT_EQ(!NearPlace(At(i).localPosition(), Place(i + 1)), check.moved[i]);
         }
     }
     Tenths(11);  // 1.8 s: everyone has arrived
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_TRUE(Near(At(i).localPosition(), Place(i)));
+        EXPECT_TRUE(NearPlace(At(i).localPosition(), Place(i)));
         EXPECT_EQ(ended[i], 1);
     }
     Tenths(5);  // the first one's turn is over
@@ -125,10 +125,10 @@ TEST_F(CustomersQueueControllerTest, MoveLineDelayPostponesEveryStart) {
     queue_->InitEndlessQueue(2, CustomerType::AnyCommon);
     queue_->MoveLine(1.0f);
     Tenths(9);
-    EXPECT_TRUE(Near(At(0).localPosition(), Place(1)));
+    EXPECT_TRUE(NearPlace(At(0).localPosition(), Place(1)));
     Tenths(2);
-    EXPECT_FALSE(Near(At(0).localPosition(), Place(1)));
-    EXPECT_TRUE(Near(At(1).localPosition(), Place(2)));
+    EXPECT_FALSE(NearPlace(At(0).localPosition(), Place(1)));
+    EXPECT_TRUE(NearPlace(At(1).localPosition(), Place(2)));
 }
 
 TEST_F(CustomersQueueControllerTest, AServedCustomerWalksAwayAndANewOneJoinsAtTheBack) {
@@ -139,7 +139,8 @@ TEST_F(CustomersQueueControllerTest, AServedCustomerWalksAwayAndANewOneJoinsAtTh
     queue_->FreeCurrentCustomer([&called] { ++called; });
     EXPECT_EQ(queue_->Customers().size(), 2u);
     EXPECT_EQ(queue_->CurrentCustomer(), second.get());
-    EXPECT_TRUE(Near(At(0).localPosition(), Place(1))) << "the others wait for the next MoveLine";
+    EXPECT_TRUE(NearPlace(At(0).localPosition(), Place(1)))
+        << "the others wait for the next MoveLine";
 
     Tenths(5);
     ASSERT_TRUE(served);
@@ -149,7 +150,7 @@ TEST_F(CustomersQueueControllerTest, AServedCustomerWalksAwayAndANewOneJoinsAtTh
     EXPECT_FALSE(served) << "destroyed at the end of its walk";
     EXPECT_EQ(called, 1);
     ASSERT_EQ(queue_->Customers().size(), 3u);
-    EXPECT_TRUE(Near(At(2).localPosition(), Place(3)));
+    EXPECT_TRUE(NearPlace(At(2).localPosition(), Place(3)));
     EXPECT_TRUE(Facing(At(2), LineRotation));
 }
 
@@ -161,7 +162,7 @@ TEST_F(CustomersQueueControllerTest, ARefusedCustomerTurnsFirstThenWalksAway) {
     EXPECT_EQ(queue_->Customers().size(), 2u);
 
     Tenths(3);
-    EXPECT_TRUE(Near(refused->transform().localPosition(), OrderPosition)) << "still turning";
+    EXPECT_TRUE(NearPlace(refused->transform().localPosition(), OrderPosition)) << "still turning";
     EXPECT_FALSE(Facing(refused->transform(), OrderRotation));
     Tenths(2);
     EXPECT_TRUE(Facing(refused->transform(), WalkAwayRotation));
@@ -206,7 +207,7 @@ TEST_F(CustomersQueueControllerTest, EnsureNextCustomerKeepsAMatchAndReplacesThe
             EXPECT_EQ(now, before.get());
         } else {
             EXPECT_FALSE(before) << "the old customer and its walk are gone";
-            EXPECT_TRUE(Near(now->transform().localPosition(), Place(0)));
+            EXPECT_TRUE(NearPlace(now->transform().localPosition(), Place(0)));
             EXPECT_TRUE(Facing(now->transform(), LineRotation));
         }
     }
@@ -253,7 +254,7 @@ TEST_F(CustomersQueueControllerTest, AnEmptyLineToleratesEveryCall) {
 TEST_F(CustomersQueueControllerTest, TeleportAndForceClear) {
     SettledLine();
     queue_->TeleportCurrentCustomerToCashBox();
-    EXPECT_TRUE(Near(At(0).localPosition(), OrderPosition + Vector3{0.0f, 0.0f, 2.0f}));
+    EXPECT_TRUE(NearPlace(At(0).localPosition(), OrderPosition + Vector3{0.0f, 0.0f, 2.0f}));
 
     queue_->MoveLine(0.0f);
     std::vector<engine::Ref<CustomerController>> all = queue_->Customers();

@@ -37,7 +37,7 @@ struct EventLog {
 };
 
 /// An action that counts its runs.
-class CountingAction : public ActionModule {
+class BoxCountingAction : public ActionModule {
 public:
     void DoThing() override { ++runs; }
     int runs = 0;
@@ -417,7 +417,7 @@ TEST_F(BaseBoxTest, TapModeThrowResetsTheBodyAndMakesItDynamic) {
 
 TEST_F(BaseBoxTest, CompletionRunsTheActionAndCountersFollowTheList) {
     BaseBox& box = MakeBox<BaseBox>(BoxAt);
-    CountingAction& action = Spawn(*pear_, Away).gameObject().AddComponent<CountingAction>();
+    BoxCountingAction& action = Spawn(*pear_, Away).gameObject().AddComponent<BoxCountingAction>();
     box.SetOnCompleteInteraction(engine::Ref<ActionModule>(&action));
     box.SetItemSamples(BaseBox::ItemList{engine::Ref<Item>(apple_), engine::Ref<Item>(pear_)});
     EXPECT_FALSE(box.CollectibleIds().has_value());

@@ -22,13 +22,13 @@ namespace {
 using engine::Vector3;
 
 /// An action that counts its runs.
-class CountingAction : public ActionModule {
+class ModuleCountingAction : public ActionModule {
 public:
     void DoThing() override { ++count; }
     int count = 0;
 };
 
-class OtherCountingAction : public CountingAction {};
+class OtherModuleAction : public ModuleCountingAction {};
 
 /// Notes the name of every item it interacts with.
 class RecordingInteraction : public InteractionModule {
@@ -258,9 +258,9 @@ TEST_F(InteractionModuleTest, WithoutACollectibleTheItemStaysLocked) {
 
 TEST_F(InteractionModuleTest, DoActionRunsItsActionOnlyWhenItBelongsToTheTarget) {
     const engine::LogCapture capture;  // the tools are no collectibles
-    auto& chestLock = chest->gameObject().AddComponent<CountingAction>();
-    auto& chestOther = chest->gameObject().AddComponent<OtherCountingAction>();
-    auto& doorLock = door->gameObject().AddComponent<CountingAction>();
+    auto& chestLock = chest->gameObject().AddComponent<ModuleCountingAction>();
+    auto& chestOther = chest->gameObject().AddComponent<OtherModuleAction>();
+    auto& doorLock = door->gameObject().AddComponent<ModuleCountingAction>();
     struct Case {
         const char* name;
         ActionModule* affected;
@@ -290,7 +290,7 @@ TEST_F(InteractionModuleTest, DoActionRunsItsActionOnlyWhenItBelongsToTheTarget)
 }
 
 TEST_F(InteractionModuleTest, DoActionRunsThroughADragOntoItsTarget) {
-    auto& doorLock = door->gameObject().AddComponent<CountingAction>();
+    auto& doorLock = door->gameObject().AddComponent<ModuleCountingAction>();
     key->gameObject().AddComponent<DoActionInteraction>(&doorLock);
     Steps(1);
     CollectKey();

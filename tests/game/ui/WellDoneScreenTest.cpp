@@ -42,31 +42,31 @@ struct WellDoneScene {
     engine::RawImage* render = nullptr;
 };
 
-WellDoneScene built;
+WellDoneScene g_built;
 
 void BuildWellDoneScreen(engine::Scene& /*scene*/) {
     WellDoneScreen& screen = MakeScreenRoot<WellDoneScreen>("WellDoneScreen");
     engine::Transform& root = screen.transform();
-    built = WellDoneScene{};
+    g_built = WellDoneScene{};
     screen.SetBack(&MakeChild("Back", root).AddComponent<engine::CanvasGroup>());
-    built.title = &MakeText("Title", root);
-    screen.SetItemTitle(built.title);
-    built.next = &MakeButton("Next", root);
-    screen.SetNextButton(built.next);
-    built.panel = MakeRewardPanel(root);
-    screen.SetRewardControl(built.panel.control);
+    g_built.title = &MakeText("Title", root);
+    screen.SetItemTitle(g_built.title);
+    g_built.next = &MakeButton("Next", root);
+    screen.SetNextButton(g_built.next);
+    g_built.panel = MakeRewardPanel(root);
+    screen.SetRewardControl(g_built.panel.control);
     engine::GameObject& confetti = MakeChild("Confetti", root);
     confetti.AddComponent<engine::ParticleSystem>().main().playOnAwake = false;
     screen.SetConfetti(&confetti.AddComponent<Confetti>());
-    built.placement = &engine::GameObject::Create("Placement")->transform();
-    built.placement->SetParent(&root, false);
-    screen.SetOrderPlacement(built.placement);
+    g_built.placement = &engine::GameObject::Create("Placement")->transform();
+    g_built.placement->SetParent(&root, false);
+    screen.SetOrderPlacement(g_built.placement);
     screen.SetAngularSpeed(40.0f);
-    built.camera = &MakeChild("OrderCamera", root).AddComponent<engine::Camera>();
-    screen.SetOrderCamera(built.camera);
-    built.render = &MakeChild("Render", root).AddComponent<engine::RawImage>();
-    built.render->rectTransform()->SetSizeDelta(engine::Vector2{300.5f, 200.0f});
-    screen.SetOrderRender(built.render);
+    g_built.camera = &MakeChild("OrderCamera", root).AddComponent<engine::Camera>();
+    screen.SetOrderCamera(g_built.camera);
+    g_built.render = &MakeChild("Render", root).AddComponent<engine::RawImage>();
+    g_built.render->rectTransform()->SetSizeDelta(engine::Vector2{300.5f, 200.0f});
+    screen.SetOrderRender(g_built.render);
 }
 
 /// Notes what the screen asks of the liquids module.
@@ -87,7 +87,7 @@ private:
 class WellDoneScreenTest : public ScreenFixture {
 protected:
     void RegisterScenes() override {
-        built = WellDoneScene{};
+        g_built = WellDoneScene{};
         engine::SceneRegistry::Register("WellDoneScreen", &BuildWellDoneScreen);
         WellDoneScreen::SetFluidsModuleMaker(
             [this](engine::Camera&) { return std::make_unique<RecordingFluids>(fluidCalls); });
@@ -131,21 +131,21 @@ TEST_F(WellDoneScreenTest, BoxIsFilmedOnTheUiLayerAndGoesBackAfterTheClose) {
     input.OrderOffsetY = 0.75f;
     WellDoneScreen* screen = Open(input);
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(box.transform().parent(), built.placement);
+    EXPECT_EQ(box.transform().parent(), g_built.placement);
     EXPECT_EQ(box.transform().localPosition(), (engine::Vector3{}));
     EXPECT_EQ(box.gameObject().layer(), Layers::Ui3Dto2D);
     EXPECT_EQ(box.transform().GetChild(0)->gameObject().layer(), Layers::Ui3Dto2D);
-    EXPECT_EQ(built.title->text(), "BURGER");
-    EXPECT_EQ(built.camera->transform().localPosition(), (engine::Vector3{0.0f, 0.75f, 0.0f}));
+    EXPECT_EQ(g_built.title->text(), "BURGER");
+    EXPECT_EQ(g_built.camera->transform().localPosition(), (engine::Vector3{0.0f, 0.75f, 0.0f}));
     engine::RenderTexture* texture = screen->RenderTexture();
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->descriptor().width, 300);
     EXPECT_EQ(texture->descriptor().height, 200);
     EXPECT_EQ(texture->format(), engine::RenderTextureFormat::RGBA8_UNorm);
-    EXPECT_EQ(built.camera->targetTexture(), texture);
-    EXPECT_EQ(built.render->texture(), texture);
-    EXPECT_TRUE(Active(built.next));
-    EXPECT_FALSE(Active(built.panel.control));
+    EXPECT_EQ(g_built.camera->targetTexture(), texture);
+    EXPECT_EQ(g_built.render->texture(), texture);
+    EXPECT_TRUE(Active(g_built.next));
+    EXPECT_FALSE(Active(g_built.panel.control));
     EXPECT_TRUE(screen->IsSpinning());
 
     // Input opens once the box has grown in: 0.1 s wait plus 0.4 s.
@@ -156,7 +156,7 @@ TEST_F(WellDoneScreenTest, BoxIsFilmedOnTheUiLayerAndGoesBackAfterTheClose) {
     StepFor(0.5);
     EXPECT_TRUE(screen->IsInputActive());
 
-    Click(built.next);
+    Click(g_built.next);
     EXPECT_TRUE(screen->IsClosingInvoked());
     StepFor(0.5);
     EXPECT_FALSE(screen->IsSpinning());
@@ -188,14 +188,15 @@ TEST_F(WellDoneScreenTest, RewardPanelReplacesTheNextButtonAndClosesTheScreen) {
         input.Reward = MakeReward(payments, false);
         WellDoneScreen* screen = Open(input);
         ASSERT_NE(screen, nullptr);
-        EXPECT_FALSE(Active(built.next));
-        EXPECT_TRUE(Active(built.panel.control));
+        EXPECT_FALSE(Active(g_built.next));
+        EXPECT_TRUE(Active(g_built.panel.control));
         EXPECT_EQ(money.sortingOrder(), PlexaTools::UI::CurrencyControl::InitialOnTopSorting);
-        const auto* rect = built.panel.control->gameObject().GetComponent<engine::RectTransform>();
+        const auto* rect =
+            g_built.panel.control->gameObject().GetComponent<engine::RectTransform>();
         EXPECT_FLOAT_EQ(rect->anchoredPosition().y, c.lift);
         EXPECT_EQ(payments.baseDelays.size(), 1u);
         StepFor(1.0);
-        Click(built.panel.next);
+        Click(g_built.panel.next);
         StepFor(1.5);
         EXPECT_EQ(closed, 1);
         EXPECT_EQ(money.sortingOrder(), PlexaTools::UI::CurrencyControl::InitialDefaultSorting);
