@@ -3,6 +3,7 @@
 #include "content/items/BoxTemplates.h"
 #include "content/items/CashBoxTemplate.h"
 #include "content/items/ItemTemplates.h"
+#include "content/items/JuiceTemplates.h"
 #include "content/items/SoundContent.h"
 #include "content/items/TableTemplates.h"
 
@@ -21,6 +22,7 @@ void RegisterItemsContent() {
     RegisterItemTemplates();
     RegisterBoxTemplates();
     RegisterTableTemplates();
+    RegisterJuiceTemplates();
     RegisterCashBoxTemplate();
     RegisterSoundClips();
 }

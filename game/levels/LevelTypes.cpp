@@ -1,9 +1,11 @@
 #include "game/levels/LevelTypes.h"
 
 #include "game/levels/PendingLevelTypes.h"
+#include "game/levels/juice/JuiceLevelTypes.h"
 #include "game/levels/sorting/SortingLevelTypes.h"
 
 void RegisterLevelTypes() {
     RegisterSortingLevelTypes();
+    RegisterJuiceLevelTypes();
     RegisterPendingLevelTypes();
 }

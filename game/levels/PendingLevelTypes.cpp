@@ -53,11 +53,6 @@ struct PendingRow {
 
 void RegisterPendingLevelTypes() {
     const PendingRow rows[] = {
-        {TargetSetting::Blender,
-         {.makeLevel = StandIn({.autoCatchesItems = false}),
-          .pickTargets = &Pickers::Juice,
-          .makeComposer = ComposerToCome(),
-          .handAnchor = Anchor::Juice}},
         {TargetSetting::Burger,
          {.pickTargets = &Pickers::Burgers,
           .pickAdditionalItems = &Pickers::BurgerSauce,

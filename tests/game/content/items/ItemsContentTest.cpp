@@ -12,6 +12,7 @@
 #include "game/items/ItemsGenerator.h"
 #include "game/items/OrderTray.h"
 #include "game/items/SingleGeneratorTable.h"
+#include "game/levels/juice/JuiceTable.h"
 #include "game/items/TargetBox.h"
 #include "game/shared/TargetSetting.h"
 
@@ -245,7 +246,7 @@ TEST_F(ItemsContentTest, TrayCombinesTwoOrSeveralBoxes) {
     EXPECT_EQ(parents.size(), 3u) << "each box on a place of its own";
 }
 
-TEST_F(ItemsContentTest, TableTemplatesServeEveryClassicSetting) {
+TEST_F(ItemsContentTest, TableTemplatesServeEveryClassicSettingAndTheJuiceTable) {
     const std::vector<engine::Ref<Table>> templates = content::LoadTableTemplates();
     ASSERT_EQ(templates.size(), static_cast<std::size_t>(TargetSetting::HorrorMemorizer) + 1);
     const std::set<TargetSetting> classic = {
@@ -260,6 +261,10 @@ TEST_F(ItemsContentTest, TableTemplatesServeEveryClassicSetting) {
     for (std::size_t i = 0; i < templates.size(); ++i) {
         const auto setting = static_cast<TargetSetting>(i);
         SCOPED_TRACE(engine::EnumTraits<TargetSetting>::name(setting));
+        if (setting == TargetSetting::Blender) {
+            EXPECT_NE(dynamic_cast<const JuiceTable*>(templates[i].get()), nullptr);
+            continue;
+        }
         EXPECT_EQ(templates[i].get(), classic.contains(setting) ? base : nullptr);
     }
 }
