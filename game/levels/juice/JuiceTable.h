@@ -11,7 +11,7 @@ class Camera;
 /// The juice level's table: one generator of fruit and the camera pose of the blending stage.
 class JuiceTable : public SingleGeneratorTable {
 public:
-    engine::Camera* BlenderCamera() const { return _blenderCamera.get(); }
+    engine::Camera* BlenderCamera() const;
     void SetBlenderCamera(engine::Ref<engine::Camera> camera) { _blenderCamera = camera; }
 
 private:
