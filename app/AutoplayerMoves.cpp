@@ -247,7 +247,7 @@ bool Autoplayer::ActOnTable() {
     if (camera == nullptr) {
         return false;
     }
-    if (ActOnBlender(*camera)) {
+    if (ActOnBlender(*camera) || ActOnDrinks(*camera)) {
         return true;
     }
     const Table::ItemList items = game->TableManager()->Table()->Items();

@@ -2,6 +2,7 @@
 
 #include "content/items/BoxTemplates.h"
 #include "content/items/CashBoxTemplate.h"
+#include "content/items/DrinksTemplates.h"
 #include "content/items/ItemTemplates.h"
 #include "content/items/JuiceTemplates.h"
 #include "content/items/SoundContent.h"
@@ -23,6 +24,7 @@ void RegisterItemsContent() {
     RegisterBoxTemplates();
     RegisterTableTemplates();
     RegisterJuiceTemplates();
+    RegisterDrinksTemplates();
     RegisterCashBoxTemplate();
     RegisterSoundClips();
 }

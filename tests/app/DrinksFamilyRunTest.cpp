@@ -35,6 +35,8 @@ TEST(DrinksFamilyRunTest, EachCategoryAloneIsPlayedForThreeOrders) {
     };
     const Case cases[] = {
         {"juice", 3, "Smoothies: "},
+        {"drinks", 8, "Drinks: "},
+        {"fresh", 11, "Fresh Juice: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -74,7 +74,8 @@ TEST_F(PendingLevelTypesTest, OnlyThePotionCarriesAnElixirAndOnlyBuiltTypesHaveA
         const LevelType type = LevelTypeRegistry::For(setting);
         EXPECT_EQ(type.carriesElixir.value_or(false), setting == TargetSetting::Brew);
         const bool ownTable =
-            setting == TargetSetting::BaseBoxes || setting == TargetSetting::Blender || value >= 14;
+            setting == TargetSetting::BaseBoxes || setting == TargetSetting::Blender ||
+            setting == TargetSetting::Drinks || setting == TargetSetting::Fresh || value >= 14;
         EXPECT_EQ(type.tableTemplate.empty(), !ownTable);
         EXPECT_TRUE(type.pickTargets) << "every setting draws its items somehow";
     }
