@@ -10,7 +10,11 @@
 #include "game/levels/drinks/CupItemsGenerator.h"
 #include "game/levels/drinks/DrinksLevelTypes.h"
 #include "game/levels/drinks/LiquidItemModule.h"
+#include "game/levels/drinks/LiquidAnimatedMachine.h"
+#include "game/levels/drinks/LiquidMachineSource.h"
 #include "game/levels/drinks/LiquidSource.h"
+#include "game/levels/drinks/LiquidSourceMesh.h"
+#include "game/levels/drinks/LiquidTankSource.h"
 #include "game/levels/drinks/LiquidsTable.h"
 #include "game/levels/drinks/LiquidsTargetBox.h"
 
@@ -142,6 +146,34 @@ constexpr LiquidType Taps[] = {LiquidType::Water, LiquidType::Cola, LiquidType::
                                LiquidType::Orange, LiquidType::FreshOrange};
 constexpr float DispensersZ = -1.2f;
 
+// Water comes from a tank that drains while it pours, cola from a machine that starts first.
+constexpr float MachineStartDelay = 0.3f;
+constexpr float TankRadius = 0.35f;
+
+LiquidSource& AddSource(engine::GameObject& tap, LiquidType liquid) {
+    if (liquid == LiquidType::Water) {
+        engine::GameObject& body = TemplateChild(tap, "Tank", {0.0f, 1.4f, 0.4f});
+        Dress(body, MakeBoxMesh("Tank", {0.05f, 0.05f, 0.05f}), ColourOf(liquid));
+        LiquidSourceMesh& mesh = body.AddComponent<LiquidSourceMesh>();
+        mesh.SetLiquidMeshFilter(
+            engine::Ref<engine::MeshFilter>(body.GetComponent<engine::MeshFilter>()));
+        mesh.SetRadius(TankRadius);
+        mesh.SetMinLevel(0.0f);
+        mesh.SetMaxLevel(1.0f);
+        LiquidTankSource& tank = tap.AddComponent<LiquidTankSource>();
+        tank.SetLiquidMesh(engine::Ref<LiquidSourceMesh>(&mesh));
+        return tank;
+    }
+    if (liquid == LiquidType::Cola) {
+        LiquidAnimatedMachine& machine = tap.AddComponent<LiquidAnimatedMachine>();
+        machine.SetActivation("IsWorking", MachineStartDelay);
+        LiquidMachineSource& source = tap.AddComponent<LiquidMachineSource>();
+        source.SetLiquidMachine(engine::Ref<LiquidMachineBase>(&machine));
+        return source;
+    }
+    return tap.AddComponent<LiquidSource>();
+}
+
 void BuildTap(engine::GameObject& table, LiquidType liquid, float x) {
     engine::GameObject& tap = TemplateChild(table, "Tap", {x, DragHeight, TapsZ});
     tap.AddComponent<engine::BoxCollider>(Vector3::zero(), TapTrigger).SetIsTrigger(true);
@@ -149,7 +181,7 @@ void BuildTap(engine::GameObject& table, LiquidType liquid, float x) {
     Dress(head, MakeBoxMesh("Tap head", {0.5f, 0.3f, 0.5f}), ColourOf(liquid));
     engine::GameObject& stream = TemplateChild(tap, "Stream", {0.0f, 0.5f, 0.0f});
     Dress(stream, MakeBoxMesh("Tap stream", {0.1f, 1.0f, 0.1f}), ColourOf(liquid));
-    LiquidSource& source = tap.AddComponent<LiquidSource>();
+    LiquidSource& source = AddSource(tap, liquid);
     source.SetLiquidType(liquid);
     source.SetLiquidMaterial(
         engine::Ref<engine::Material>(&MakeColourMaterial("Liquid", ColourOf(liquid))));

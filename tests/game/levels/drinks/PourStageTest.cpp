@@ -171,46 +171,47 @@ TEST_F(PourStageTest, AHalfCupGoesOnUnderTheSameLiquidAndStartsOverUnderAnother)
 }
 
 TEST_F(PourStageTest, NoTapStaysOpenWhenItsCupGoesElsewhereOrAway) {
-    Order({"Cola"});
-    LiquidSource& cola = Tap(LiquidType::Cola);
-    LiquidSource& water = Tap(LiquidType::Water);
+    // Plain taps: the machine opens later than a tap does.
+    Order({"Lemonade"});
+    LiquidSource& lemon = Tap(LiquidType::Lemon);
+    LiquidSource& orange = Tap(LiquidType::Orange);
     {
         SCOPED_TRACE("through a neighbouring tap");
         CupItemModule& cup = TakeCup(CupSize::L);
-        cup.OnTriggerEnter(TriggerOf(cola));
+        cup.OnTriggerEnter(TriggerOf(lemon));
         StepFor(0.5);
-        ASSERT_TRUE(cola.IsOpen());
-        cup.OnTriggerEnter(TriggerOf(water));
-        EXPECT_FALSE(cola.IsOpen());
+        ASSERT_TRUE(lemon.IsOpen());
+        cup.OnTriggerEnter(TriggerOf(orange));
+        EXPECT_FALSE(lemon.IsOpen());
         StepFor(0.1);
-        cup.OnTriggerExit(TriggerOf(water));
-        cup.OnTriggerExit(TriggerOf(cola));
+        cup.OnTriggerExit(TriggerOf(orange));
+        cup.OnTriggerExit(TriggerOf(lemon));
         StepFor(0.5);
-        EXPECT_FALSE(cola.IsOpen());
-        EXPECT_FALSE(water.IsOpen());
+        EXPECT_FALSE(lemon.IsOpen());
+        EXPECT_FALSE(orange.IsOpen());
         EXPECT_FALSE(taptic_->running);
     }
     {
         SCOPED_TRACE("destroyed while pouring");
         CupItemModule& cup = TakeCup(CupSize::L);
-        cup.OnTriggerEnter(TriggerOf(cola));
+        cup.OnTriggerEnter(TriggerOf(lemon));
         StepFor(0.5);
-        ASSERT_TRUE(cola.IsOpen());
+        ASSERT_TRUE(lemon.IsOpen());
         engine::Destroy(&cup.gameObject());
         Steps(1);
-        EXPECT_FALSE(cola.IsOpen());
+        EXPECT_FALSE(lemon.IsOpen());
         EXPECT_FALSE(taptic_->running);
     }
     {
         SCOPED_TRACE("thrown out by a second cup");
         CupItemModule& first = TakeCup(CupSize::L);
-        first.OnTriggerEnter(TriggerOf(cola));
+        first.OnTriggerEnter(TriggerOf(lemon));
         StepFor(0.5);
-        ASSERT_TRUE(cola.IsOpen());
+        ASSERT_TRUE(lemon.IsOpen());
         TakeCup(CupSize::XL);
         EXPECT_TRUE(first.IsThrownOut()) << "one loose cup at a time";
         StepFor(4.1);
-        EXPECT_FALSE(cola.IsOpen());
+        EXPECT_FALSE(lemon.IsOpen());
         EXPECT_FALSE(taptic_->running);
     }
 }
