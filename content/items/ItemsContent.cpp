@@ -5,7 +5,6 @@
 #include "content/items/DrinksTemplates.h"
 #include "content/items/ItemTemplates.h"
 #include "content/items/JuiceTemplates.h"
-#include "content/items/SoundContent.h"
 #include "content/items/TableTemplates.h"
 
 #include "game/flow/LevelTypeRegistry.h"
@@ -26,7 +25,6 @@ void RegisterItemsContent() {
     RegisterJuiceTemplates();
     RegisterDrinksTemplates();
     RegisterCashBoxTemplate();
-    RegisterSoundClips();
 }
 
 void RegisterItemsAssets() {
