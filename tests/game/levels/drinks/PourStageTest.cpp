@@ -8,8 +8,10 @@
 #include "game/levels/drinks/CupItemModule.h"
 #include "game/levels/drinks/CupItemPlane.h"
 #include "game/levels/drinks/CupItemsGenerator.h"
+#include "game/levels/drinks/DrinksLevel.h"
 #include "game/levels/drinks/DrinksLevelTypes.h"
 #include "game/levels/drinks/DrinksMenuComposer.h"
+#include "game/levels/drinks/FreshLevel.h"
 #include "game/levels/drinks/FreshMenuComposer.h"
 #include "game/levels/drinks/LiquidItemModule.h"
 #include "game/levels/drinks/LiquidSource.h"
@@ -245,6 +247,55 @@ TEST_F(PourStageTest, FullCupsMatchADrinkStillWantedOrAreThrownOut) {
     }
     EXPECT_EQ(completions_, 1);
     EXPECT_EQ(tray_->CollectedItems().size(), 3u);
+}
+
+TEST_F(PourStageTest, TrayShowsFourDrinksTwoByTwoAndStillCountsTheFifth) {
+    Order({"Water", "Water", "Water", "Water", "Water"});
+    struct Place {
+        float x;
+        float z;
+    };
+    const Place places[] = {{-0.35f, -0.35f}, {0.35f, -0.35f}, {-0.35f, 0.35f}, {0.35f, 0.35f}};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        StepFor(1.2);
+        CupItemModule& cup = TakeCup(CupSize::L);
+        const engine::Vector3 bottom = cup.GetBottomAnchorPoint();
+        Fill(cup, LiquidType::Water);
+        ASSERT_FALSE(cup.IsThrownOut());
+        if (i < 4) {
+            const Item* drink = tray_->CollectedItems().back().get();
+            ASSERT_NE(drink, nullptr);
+            const engine::Vector3 at = drink->transform().localPosition();
+            EXPECT_NEAR(at.x, places[i].x - bottom.x, 1e-5f);
+            EXPECT_NEAR(at.y, LiquidsTargetBox::PlaceDrop - bottom.y, 1e-5f);
+            EXPECT_NEAR(at.z, places[i].z - bottom.z, 1e-5f);
+        }
+    }
+    Steps(1);
+    EXPECT_EQ(completions_, 1) << "the fifth drink completes the tray";
+    EXPECT_EQ(tray_->CollectedItems().size(), 5u);
+    EXPECT_EQ(tray_->CollectedItems().back().get(), nullptr) << "and is gone from it";
+}
+
+TEST_F(PourStageTest, DrinksCountOnTheDrinksContainerAndFreshOnTheCombinedOne) {
+    const std::vector<engine::Ref<TargetBox>> boxes = {engine::Ref<TargetBox>(tray_)};
+    DrinksLevel drinks;
+    drinks.PrepareLevelToStart(*table_, boxes);
+    EXPECT_EQ(drinks.UIType(), UIContainerType::Drinks);
+    FreshLevel fresh;
+    fresh.PrepareLevelToStart(*table_, boxes);
+    EXPECT_EQ(fresh.UIType(), UIContainerType::Combined);
+    tray_->InitWith(std::vector<engine::Ref<Item>>{engine::Ref<Item>(CatalogueItem("Cola"))});
+    drinks.StartLevel(*table_, boxes);
+    ASSERT_NE(drinks.Context(), nullptr);
+    EXPECT_NE(dynamic_cast<LiquidsLevelLiquidStage*>(drinks.Context()->CurrentStage()), nullptr);
+    EXPECT_EQ(tray_->LevelContext().get(), drinks.Context());
+    engine::Ref<engine::GameObject> root = engine::GameObject::Create("BoxesRoot");
+    const CustomersOrder order(TargetSetting::Drinks, OrdersCategory::Drinks,
+                               CustomersOrder::ItemList{}, SortMode::AllInOneBox, std::nullopt);
+    EXPECT_EQ(drinks.GetBoxForCustomer(order, root->transform(), nullptr), tray_)
+        << "the customer takes the level's own tray";
 }
 
 TEST_F(PourStageTest, ADispenserForgetsTheDragThatEnded) {
