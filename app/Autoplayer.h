@@ -86,6 +86,9 @@ private:
     bool ActOnMenuBoard();
     bool ActOnCashBox();
     bool ActOnTable();
+    // The family moves, each true when it owns the table's current step (app/autoplay/).
+    bool ActOnBlender(const engine::Camera& camera);
+    bool ActOnDrinks(const engine::Camera& camera);
     bool TapObject(engine::GameObject& target, const engine::Camera* camera);
     bool DragItemTo(Item& item, engine::Vector3 target, const engine::Camera& camera);
     bool Roll(float chance);

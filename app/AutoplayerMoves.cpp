@@ -247,6 +247,9 @@ bool Autoplayer::ActOnTable() {
     if (camera == nullptr) {
         return false;
     }
+    if (ActOnBlender(*camera) || ActOnDrinks(*camera)) {
+        return true;
+    }
     const Table::ItemList items = game->TableManager()->Table()->Items();
     const double now = Now();
     for (const engine::Ref<TargetBox>& entry : game->TargetBoxes()->Boxes()) {

@@ -2,6 +2,7 @@
 
 #include "content/items/ContentShapes.h"
 
+#include "game/items/ColorDataModule.h"
 #include "game/items/IntDataModule.h"
 #include "game/items/Item.h"
 
@@ -46,6 +47,8 @@ struct ItemLook {
     Color colour;
     // Whole dollars of a money piece; 0 for goods.
     int value = 0;
+    // The blender takes it and mixes its colour into the juice.
+    bool blends = false;
 };
 
 // The till wants one piece of each id, so a value the change may need several times comes as
@@ -62,27 +65,32 @@ constexpr ItemLook Looks[] = {
      .id = "797e76ab-565a-4cdb-9464-16bb7f8558a3",
      .shownName = "Apple",
      .shape = Sphere(0.3f),
-     .colour = {0.85f, 0.1f, 0.1f, 1.0f}},
+     .colour = {0.85f, 0.1f, 0.1f, 1.0f},
+     .blends = true},
     {.resource = "items/Orange",
      .id = "d1e61c1c-4755-4b39-af2d-80f5225ceb47",
      .shownName = "Orange",
      .shape = Sphere(0.32f),
-     .colour = {1.0f, 0.55f, 0.0f, 1.0f}},
+     .colour = {1.0f, 0.55f, 0.0f, 1.0f},
+     .blends = true},
     {.resource = "items/Pear",
      .id = "53b3d601-5e16-4a27-8867-aba9c4d32b6a",
      .shownName = "Pear",
      .shape = Sphere(0.3f),
-     .colour = {0.7f, 0.85f, 0.2f, 1.0f}},
+     .colour = {0.7f, 0.85f, 0.2f, 1.0f},
+     .blends = true},
     {.resource = "items/Lemon",
      .id = "5386b684-1fe9-44f8-a18b-c7d2b913e4bb",
      .shownName = "Lemon",
      .shape = Sphere(0.26f),
-     .colour = {1.0f, 0.93f, 0.2f, 1.0f}},
+     .colour = {1.0f, 0.93f, 0.2f, 1.0f},
+     .blends = true},
     {.resource = "items/Banana",
      .id = "de8b0d9b-cc5e-4b2d-8416-23659887e8db",
      .shownName = "Banana",
      .shape = Box({0.75f, 0.2f, 0.22f}),
-     .colour = {1.0f, 0.88f, 0.3f, 1.0f}},
+     .colour = {1.0f, 0.88f, 0.3f, 1.0f},
+     .blends = true},
     {.resource = "items/Tomato",
      .id = "158eef88-aaca-46e8-920e-2512cedda3a8",
      .shownName = "Tomato",
@@ -206,6 +214,9 @@ void BuildItem(engine::GameObject& root, const ItemLook& look) {
     item.SetRenderer(root.GetComponent<engine::MeshRenderer>());
     if (look.value > 0) {
         root.AddComponent<IntDataModule>().SetAuthoredData(look.value);
+    }
+    if (look.blends) {
+        root.AddComponent<ColorDataModule>().SetAuthoredData(look.colour);
     }
 }
 

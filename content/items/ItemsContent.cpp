@@ -2,7 +2,9 @@
 
 #include "content/items/BoxTemplates.h"
 #include "content/items/CashBoxTemplate.h"
+#include "content/items/DrinksTemplates.h"
 #include "content/items/ItemTemplates.h"
+#include "content/items/JuiceTemplates.h"
 #include "content/items/TableTemplates.h"
 
 #include "game/flow/LevelTypeRegistry.h"
@@ -20,6 +22,8 @@ void RegisterItemsContent() {
     RegisterItemTemplates();
     RegisterBoxTemplates();
     RegisterTableTemplates();
+    RegisterJuiceTemplates();
+    RegisterDrinksTemplates();
     RegisterCashBoxTemplate();
 }
 

@@ -13,6 +13,7 @@
 #include "game/customers/IconSpeechBubble.h"
 #include "game/customers/MenuBoard.h"
 #include "game/customers/TextSpeechBubble.h"
+#include "game/flow/HudFeedback.h"
 #include "game/items/EmojiFeedback.h"
 #include "game/items/TargetBox.h"
 
@@ -122,11 +123,17 @@ void VendelHudManager::Awake() {
     // The boxes live below the HUD and reach the popups through this seam.
     EmojiFeedback::SetPositiveHook(&UIEmojiAnnouncer::ShowPositiveEmoji);
     EmojiFeedback::SetNegativeHook(&UIEmojiAnnouncer::ShownegativeEmoji);
+    HudFeedback::SetBadHook([hud = engine::Ref<VendelHudManager>(this)] {
+        if (hud && hud->Announcer() != nullptr) {
+            hud->Announcer()->ShowBad();
+        }
+    });
 }
 
 void VendelHudManager::OnDestroy() {
     UnhookPauseButton();
     EmojiFeedback::ClearHooks();
+    HudFeedback::ClearHooks();
     PlexaTools::UI::HudManager::OnDestroy();
 }
 

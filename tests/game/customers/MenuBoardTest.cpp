@@ -418,7 +418,7 @@ TEST_F(MenuBoardComposerTest, EachSettingGetsItsComposer) {
 }
 
 TEST_F(MenuBoardComposerTest, LevelSettingsUseTheRegisteredMakerOrFallBackWithAWarning) {
-    CustomersOrder part = Part(TargetSetting::Blender, {});
+    CustomersOrder part = Part(TargetSetting::Refrigerator, {});
     {
         engine::LogCapture capture;
         const std::unique_ptr<MenuComposer> fallback = MenuBoard::GetComposerFor(part);
@@ -426,9 +426,9 @@ TEST_F(MenuBoardComposerTest, LevelSettingsUseTheRegisteredMakerOrFallBackWithAW
         EXPECT_EQ(typeid(made), typeid(LimitedMenuComposer));
         ASSERT_EQ(capture.lines().size(), 1u);
         EXPECT_EQ(capture.lines()[0].text,
-                  "No menu composer registered for 'Blender'; the limited one is used");
+                  "No menu composer registered for 'Refrigerator'; the limited one is used");
     }
-    MenuBoard::RegisterComposer(TargetSetting::Blender, [](CustomersOrder& order) {
+    MenuBoard::RegisterComposer(TargetSetting::Refrigerator, [](CustomersOrder& order) {
         return std::make_unique<LevelComposer>(order);
     });
     engine::LogCapture capture;

@@ -47,9 +47,8 @@ TEST_F(PendingLevelTypesTest, UnbuiltTypesPlayAsClassicSortingWithTheirOwnAnswer
         bool autoCatches;
         std::optional<ElixirType> elixir;
     };
-    // The blender's jar takes only what is dropped in; a potion's customer drinks its elixir.
+    // A potion's customer drinks its elixir.
     const Case cases[] = {
-        {"blender", TargetSetting::Blender, false, std::nullopt},
         {"brew", TargetSetting::Brew, true, ElixirType::Love},
         {"burger", TargetSetting::Burger, true, std::nullopt},
         {"classic", TargetSetting::BaseBoxes, true, std::nullopt},
@@ -68,14 +67,16 @@ TEST_F(PendingLevelTypesTest, UnbuiltTypesPlayAsClassicSortingWithTheirOwnAnswer
               std::nullopt);
 }
 
-TEST_F(PendingLevelTypesTest, OnlyThePotionCarriesAnElixirAndOnlyClassicSettingsHaveATable) {
+TEST_F(PendingLevelTypesTest, OnlyThePotionCarriesAnElixirAndOnlyBuiltTypesHaveATable) {
     for (int value = 0; value <= static_cast<int>(TargetSetting::HorrorMemorizer); ++value) {
         const auto setting = static_cast<TargetSetting>(value);
         SCOPED_TRACE(value);
         const LevelType type = LevelTypeRegistry::For(setting);
         EXPECT_EQ(type.carriesElixir.value_or(false), setting == TargetSetting::Brew);
-        const bool classic = setting == TargetSetting::BaseBoxes || value >= 14;
-        EXPECT_EQ(type.tableTemplate.empty(), !classic);
+        const bool ownTable =
+            setting == TargetSetting::BaseBoxes || setting == TargetSetting::Blender ||
+            setting == TargetSetting::Drinks || setting == TargetSetting::Fresh || value >= 14;
+        EXPECT_EQ(type.tableTemplate.empty(), !ownTable);
         EXPECT_TRUE(type.pickTargets) << "every setting draws its items somehow";
     }
 }

@@ -12,6 +12,8 @@
 #include "game/items/ItemsGenerator.h"
 #include "game/items/OrderTray.h"
 #include "game/items/SingleGeneratorTable.h"
+#include "game/levels/drinks/LiquidsTable.h"
+#include "game/levels/juice/JuiceTable.h"
 #include "game/items/TargetBox.h"
 #include "game/shared/TargetSetting.h"
 
@@ -47,6 +49,14 @@ const CategoryCase Categories[] = {
      {"Apple", "Orange", "Pear"}},
     {ItemCategory::Veges, {"Tomato", "Carrot", "Cucumber", "Eggplant"}, {"Tomato", "Carrot"}},
     {ItemCategory::Food, {"Bread", "Cheese", "Milk", "Egg"}, {"Bread", "Cheese", "Milk"}},
+    {ItemCategory::Liquids,
+     {"Water", "Big water", "Cola", "Big cola", "Lemonade", "Big lemonade", "Orange soda",
+      "Big orange soda"},
+     {"Water", "Big water", "Cola", "Big cola", "Lemonade", "Big lemonade", "Orange soda",
+      "Big orange soda"}},
+    {ItemCategory::Fresh,
+     {"Fresh orange", "Big fresh orange"},
+     {"Fresh orange", "Big fresh orange"}},
     {ItemCategory::Money,
      {"1 dollar", "1 dollar", "1 dollar", "1 dollar", "5 dollars", "10 dollars", "20 dollars",
       "20 dollars", "20 dollars", "20 dollars"},
@@ -245,7 +255,7 @@ TEST_F(ItemsContentTest, TrayCombinesTwoOrSeveralBoxes) {
     EXPECT_EQ(parents.size(), 3u) << "each box on a place of its own";
 }
 
-TEST_F(ItemsContentTest, TableTemplatesServeEveryClassicSetting) {
+TEST_F(ItemsContentTest, TableTemplatesServeEveryClassicSettingAndTheFamiliesTables) {
     const std::vector<engine::Ref<Table>> templates = content::LoadTableTemplates();
     ASSERT_EQ(templates.size(), static_cast<std::size_t>(TargetSetting::HorrorMemorizer) + 1);
     const std::set<TargetSetting> classic = {
@@ -260,6 +270,14 @@ TEST_F(ItemsContentTest, TableTemplatesServeEveryClassicSetting) {
     for (std::size_t i = 0; i < templates.size(); ++i) {
         const auto setting = static_cast<TargetSetting>(i);
         SCOPED_TRACE(engine::EnumTraits<TargetSetting>::name(setting));
+        if (setting == TargetSetting::Blender) {
+            EXPECT_NE(dynamic_cast<const JuiceTable*>(templates[i].get()), nullptr);
+            continue;
+        }
+        if (setting == TargetSetting::Drinks || setting == TargetSetting::Fresh) {
+            EXPECT_NE(dynamic_cast<const LiquidsTable*>(templates[i].get()), nullptr);
+            continue;
+        }
         EXPECT_EQ(templates[i].get(), classic.contains(setting) ? base : nullptr);
     }
 }
