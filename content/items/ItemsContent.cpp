@@ -5,6 +5,7 @@
 #include "content/items/ItemTemplates.h"
 #include "content/items/SoundContent.h"
 #include "content/items/TableTemplates.h"
+#include "content/levels/BrewContent.h"
 
 #include "game/flow/LevelTypeRegistry.h"
 #include "game/items/Table.h"
@@ -23,6 +24,7 @@ void RegisterItemsContent() {
     RegisterTableTemplates();
     RegisterCashBoxTemplate();
     RegisterSoundClips();
+    RegisterBrewContent();
 }
 
 void RegisterItemsAssets() {

@@ -1,9 +1,13 @@
 #include "game/levels/LevelTypes.h"
 
 #include "game/levels/PendingLevelTypes.h"
+#include "game/levels/brew/BrewLevelTypes.h"
+#include "game/levels/fluids/FluidsLevelTypes.h"
 #include "game/levels/sorting/SortingLevelTypes.h"
 
 void RegisterLevelTypes() {
     RegisterSortingLevelTypes();
     RegisterPendingLevelTypes();
+    RegisterFluidsLevelTypes();
+    RegisterBrewLevelTypes();
 }

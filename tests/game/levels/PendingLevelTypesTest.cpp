@@ -47,10 +47,9 @@ TEST_F(PendingLevelTypesTest, UnbuiltTypesPlayAsClassicSortingWithTheirOwnAnswer
         bool autoCatches;
         std::optional<ElixirType> elixir;
     };
-    // The blender's jar takes only what is dropped in; a potion's customer drinks its elixir.
+    // The blender's jar takes only what is dropped in.
     const Case cases[] = {
         {"blender", TargetSetting::Blender, false, std::nullopt},
-        {"brew", TargetSetting::Brew, true, ElixirType::Love},
         {"burger", TargetSetting::Burger, true, std::nullopt},
         {"classic", TargetSetting::BaseBoxes, true, std::nullopt},
     };
@@ -62,20 +61,17 @@ TEST_F(PendingLevelTypesTest, UnbuiltTypesPlayAsClassicSortingWithTheirOwnAnswer
         EXPECT_EQ(level->Elixir(PartOf(c.setting, ElixirType::Love)), c.elixir);
         EXPECT_FALSE(level->AppendFluids());
     }
-    // Without brew data there is nothing to drink.
-    EXPECT_EQ(LevelSetting::GetFor(TargetSetting::Brew)
-                  ->Elixir(PartOf(TargetSetting::Brew, std::nullopt)),
-              std::nullopt);
 }
 
-TEST_F(PendingLevelTypesTest, OnlyThePotionCarriesAnElixirAndOnlyClassicSettingsHaveATable) {
+TEST_F(PendingLevelTypesTest, OnlyThePotionCarriesAnElixirAndOnlyBuiltSettingsHaveATable) {
     for (int value = 0; value <= static_cast<int>(TargetSetting::HorrorMemorizer); ++value) {
         const auto setting = static_cast<TargetSetting>(value);
         SCOPED_TRACE(value);
         const LevelType type = LevelTypeRegistry::For(setting);
         EXPECT_EQ(type.carriesElixir.value_or(false), setting == TargetSetting::Brew);
         const bool classic = setting == TargetSetting::BaseBoxes || value >= 14;
-        EXPECT_EQ(type.tableTemplate.empty(), !classic);
+        const bool built = setting == TargetSetting::Brew;
+        EXPECT_EQ(type.tableTemplate.empty(), !classic && !built);
         EXPECT_TRUE(type.pickTargets) << "every setting draws its items somehow";
     }
 }

@@ -13,6 +13,8 @@
 #include "game/items/OrderTray.h"
 #include "game/items/SingleGeneratorTable.h"
 #include "game/items/TargetBox.h"
+#include "game/levels/brew/BrewTable.h"
+#include "game/levels/fluids/BottleModule.h"
 #include "game/shared/TargetSetting.h"
 
 #include "engine/audio/AudioClip.h"
@@ -47,6 +49,12 @@ const CategoryCase Categories[] = {
      {"Apple", "Orange", "Pear"}},
     {ItemCategory::Veges, {"Tomato", "Carrot", "Cucumber", "Eggplant"}, {"Tomato", "Carrot"}},
     {ItemCategory::Food, {"Bread", "Cheese", "Milk", "Egg"}, {"Bread", "Cheese", "Milk"}},
+    {ItemCategory::BrewIngredients,
+     {"Mushroom", "Frog eye", "Bone", "Herb", "Crystal"},
+     {"Mushroom", "Frog eye", "Bone", "Herb", "Crystal"}},
+    {ItemCategory::BrewElixirs,
+     {"Red elixir", "Blue elixir", "Green elixir", "Gold elixir", "Pink elixir"},
+     {"Red elixir", "Blue elixir", "Green elixir", "Gold elixir", "Pink elixir"}},
     {ItemCategory::Money,
      {"1 dollar", "1 dollar", "1 dollar", "1 dollar", "5 dollars", "10 dollars", "20 dollars",
       "20 dollars", "20 dollars", "20 dollars"},
@@ -137,8 +145,10 @@ TEST_F(ItemsContentTest, EveryItemTemplateMakesALiveDraggableBody) {
         EXPECT_EQ(*live, *item);
         ASSERT_NE(live->Rigidbody(), nullptr);
         EXPECT_TRUE(BelongsTo(live->Rigidbody(), *copy));
-        EXPECT_TRUE(live->Rigidbody()->useGravity());
-        EXPECT_FALSE(live->Rigidbody()->isKinematic());
+        // A bottle stands in its slot and glides when taken; everything else falls.
+        const bool isBottle = live->TryGetModule<BottleModule>(true) != nullptr;
+        EXPECT_NE(live->Rigidbody()->useGravity(), isBottle);
+        EXPECT_EQ(live->Rigidbody()->isKinematic(), isBottle);
         EXPECT_FLOAT_EQ(live->Rigidbody()->mass(), Item::DefaultMass);
         const engine::Collider* collider = copy->GetComponent<engine::Collider>();
         ASSERT_NE(collider, nullptr);
@@ -245,7 +255,7 @@ TEST_F(ItemsContentTest, TrayCombinesTwoOrSeveralBoxes) {
     EXPECT_EQ(parents.size(), 3u) << "each box on a place of its own";
 }
 
-TEST_F(ItemsContentTest, TableTemplatesServeEveryClassicSetting) {
+TEST_F(ItemsContentTest, TableTemplatesServeEveryClassicAndBuiltSetting) {
     const std::vector<engine::Ref<Table>> templates = content::LoadTableTemplates();
     ASSERT_EQ(templates.size(), static_cast<std::size_t>(TargetSetting::HorrorMemorizer) + 1);
     const std::set<TargetSetting> classic = {
@@ -260,6 +270,10 @@ TEST_F(ItemsContentTest, TableTemplatesServeEveryClassicSetting) {
     for (std::size_t i = 0; i < templates.size(); ++i) {
         const auto setting = static_cast<TargetSetting>(i);
         SCOPED_TRACE(engine::EnumTraits<TargetSetting>::name(setting));
+        if (setting == TargetSetting::Brew) {
+            EXPECT_NE(dynamic_cast<const BrewTable*>(templates[i].get()), nullptr);
+            continue;
+        }
         EXPECT_EQ(templates[i].get(), classic.contains(setting) ? base : nullptr);
     }
 }
