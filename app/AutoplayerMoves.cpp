@@ -247,6 +247,10 @@ bool Autoplayer::ActOnTable() {
     if (camera == nullptr) {
         return false;
     }
+    // A bottle in hand covers the screen with its drag trigger: only the pour goes on.
+    if (pourMoves_.IsHolding()) {
+        return pourMoves_.Act(*game->TargetBoxes(), *camera, touches_);
+    }
     const Table::ItemList items = game->TableManager()->Table()->Items();
     const double now = Now();
     for (const engine::Ref<TargetBox>& entry : game->TargetBoxes()->Boxes()) {
@@ -270,7 +274,7 @@ bool Autoplayer::ActOnTable() {
             }
         }
     }
-    return false;
+    return pourMoves_.Act(*game->TargetBoxes(), *camera, touches_);
 }
 
 }  // namespace app
