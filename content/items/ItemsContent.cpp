@@ -6,6 +6,7 @@
 #include "content/items/SoundContent.h"
 #include "content/items/TableTemplates.h"
 #include "content/levels/BrewContent.h"
+#include "content/levels/BurgerContent.h"
 
 #include "game/flow/LevelTypeRegistry.h"
 #include "game/items/Table.h"
@@ -25,6 +26,7 @@ void RegisterItemsContent() {
     RegisterCashBoxTemplate();
     RegisterSoundClips();
     RegisterBrewContent();
+    RegisterBurgerContent();
 }
 
 void RegisterItemsAssets() {

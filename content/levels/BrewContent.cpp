@@ -11,13 +11,17 @@
 #include "game/levels/brew/Cauldron.h"
 #include "game/levels/brew/ElixirBottle.h"
 #include "game/levels/fluids/BottlesTableModule.h"
+#include "game/levels/fluids/LiquidsCollisionsManager.h"
 
 #include "game/items/Item.h"
+#include "game/items/ItemsGenerator.h"
 
+#include "engine/core/Assets.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/fluid/FluidCollider.h"
+#include "engine/fluid/FluidCollisionMaterial.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -185,14 +189,22 @@ void BuildPotion(engine::GameObject& root, const PotionLook& look) {
 void BuildBrewTable(engine::GameObject& root) {
     BrewTable& table = root.AddComponent<BrewTable>();
     BuildTableBase(root, table);
-    table.SetItemsGenerators(BuildGenerators(root, {
-                                                       {-2.2f, 9.0f, 0.8f},
-                                                       {0.0f, 9.0f, 0.8f},
-                                                       {2.2f, 9.0f, 0.8f},
-                                                       {-2.2f, 9.0f, 3.0f},
-                                                       {0.0f, 9.0f, 3.0f},
-                                                       {2.2f, 9.0f, 3.0f},
-                                                   }));
+    SeparatedGeneratorsTable::GeneratorList generators =
+        BuildGenerators(root, {
+                                  {-2.2f, 9.0f, 0.8f},
+                                  {0.0f, 9.0f, 0.8f},
+                                  {2.2f, 9.0f, 0.8f},
+                                  {-2.2f, 9.0f, 3.0f},
+                                  {0.0f, 9.0f, 3.0f},
+                                  {2.2f, 9.0f, 3.0f},
+                              });
+    // What the cauldron takes in holds the poured liquid.
+    auto& material = engine::Assets::Create<engine::FluidCollisionMaterial>(0.6f);
+    for (const engine::Ref<ItemsGenerator>& generator : generators) {
+        generator->gameObject().AddComponent<LiquidsCollisionsManager>().SetFluidItemsMaterial(
+            &material);
+    }
+    table.SetItemsGenerators(std::move(generators));
     table.SetBottles(&BuildBottleSlots(root, {0.0f, 9.0f, -3.6f},
                                        {
                                            {-3.2f, 7.5f, -2.0f},

@@ -2,6 +2,7 @@
 
 #include "game/levels/PendingLevelTypes.h"
 #include "game/levels/brew/BrewLevelTypes.h"
+#include "game/levels/burgers/BurgerLevelTypes.h"
 #include "game/levels/fluids/FluidsLevelTypes.h"
 #include "game/levels/sorting/SortingLevelTypes.h"
 
@@ -10,4 +11,5 @@ void RegisterLevelTypes() {
     RegisterPendingLevelTypes();
     RegisterFluidsLevelTypes();
     RegisterBrewLevelTypes();
+    RegisterBurgerLevelTypes();
 }

@@ -24,6 +24,8 @@ struct CategoryCase {
 };
 
 const CategoryCase Categories[] = {
+    {"burger", 2, "Burgers"},
+    {"horror burger", 9, "Creepy Burgers"},
     {"brew", 10, "Potions"},
 };
 

@@ -50,7 +50,6 @@ TEST_F(PendingLevelTypesTest, UnbuiltTypesPlayAsClassicSortingWithTheirOwnAnswer
     // The blender's jar takes only what is dropped in.
     const Case cases[] = {
         {"blender", TargetSetting::Blender, false, std::nullopt},
-        {"burger", TargetSetting::Burger, true, std::nullopt},
         {"classic", TargetSetting::BaseBoxes, true, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -70,7 +69,8 @@ TEST_F(PendingLevelTypesTest, OnlyThePotionCarriesAnElixirAndOnlyBuiltSettingsHa
         const LevelType type = LevelTypeRegistry::For(setting);
         EXPECT_EQ(type.carriesElixir.value_or(false), setting == TargetSetting::Brew);
         const bool classic = setting == TargetSetting::BaseBoxes || value >= 14;
-        const bool built = setting == TargetSetting::Brew;
+        const bool built = setting == TargetSetting::Brew || setting == TargetSetting::Burger ||
+                           setting == TargetSetting::TrashBurger;
         EXPECT_EQ(type.tableTemplate.empty(), !classic && !built);
         EXPECT_TRUE(type.pickTargets) << "every setting draws its items somehow";
     }

@@ -14,6 +14,7 @@
 #include "game/items/SingleGeneratorTable.h"
 #include "game/items/TargetBox.h"
 #include "game/levels/brew/BrewTable.h"
+#include "game/levels/burgers/BurgerTable.h"
 #include "game/levels/fluids/BottleModule.h"
 #include "game/shared/TargetSetting.h"
 
@@ -49,6 +50,18 @@ const CategoryCase Categories[] = {
      {"Apple", "Orange", "Pear"}},
     {ItemCategory::Veges, {"Tomato", "Carrot", "Cucumber", "Eggplant"}, {"Tomato", "Carrot"}},
     {ItemCategory::Food, {"Bread", "Cheese", "Milk", "Egg"}, {"Bread", "Cheese", "Milk"}},
+    {ItemCategory::BurgerParts,
+     {"Bottom bun", "Beef patty", "Chicken patty", "Cheese slice", "Lettuce", "Tomato slice",
+      "Onion ring"},
+     {"Bottom bun", "Beef patty", "Chicken patty", "Cheese slice", "Lettuce", "Tomato slice",
+      "Onion ring"}},
+    {ItemCategory::HorrorBurgerParts,
+     {"Rotten bun", "Eye patty", "Worms", "Slime cheese", "Bat wing", "Fingers"},
+     {"Rotten bun", "Eye patty", "Worms", "Slime cheese", "Bat wing", "Fingers"}},
+    {ItemCategory::BurgerSauces, {"Ketchup", "Mustard", "Mayo"}, {"Ketchup", "Mustard", "Mayo"}},
+    {ItemCategory::HorrorBurgerSauces,
+     {"Blood", "Slime", "Bile", "Ink", "Goo"},
+     {"Blood", "Slime", "Bile", "Ink", "Goo"}},
     {ItemCategory::BrewIngredients,
      {"Mushroom", "Frog eye", "Bone", "Herb", "Crystal"},
      {"Mushroom", "Frog eye", "Bone", "Herb", "Crystal"}},
@@ -272,6 +285,10 @@ TEST_F(ItemsContentTest, TableTemplatesServeEveryClassicAndBuiltSetting) {
         SCOPED_TRACE(engine::EnumTraits<TargetSetting>::name(setting));
         if (setting == TargetSetting::Brew) {
             EXPECT_NE(dynamic_cast<const BrewTable*>(templates[i].get()), nullptr);
+            continue;
+        }
+        if (setting == TargetSetting::Burger || setting == TargetSetting::TrashBurger) {
+            EXPECT_NE(dynamic_cast<const BurgerTable*>(templates[i].get()), nullptr);
             continue;
         }
         EXPECT_EQ(templates[i].get(), classic.contains(setting) ? base : nullptr);
