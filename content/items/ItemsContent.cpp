@@ -3,7 +3,6 @@
 #include "content/items/BoxTemplates.h"
 #include "content/items/CashBoxTemplate.h"
 #include "content/items/ItemTemplates.h"
-#include "content/items/SoundContent.h"
 #include "content/items/TableTemplates.h"
 #include "content/levels/BrewContent.h"
 #include "content/levels/BurgerContent.h"
@@ -24,7 +23,6 @@ void RegisterItemsContent() {
     RegisterBoxTemplates();
     RegisterTableTemplates();
     RegisterCashBoxTemplate();
-    RegisterSoundClips();
     RegisterBrewContent();
     RegisterBurgerContent();
 }
