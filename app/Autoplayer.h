@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/OrderReport.h"
+#include "app/autoplay/PourMoves.h"
 #include "app/TouchDriver.h"
 
 #include "engine/core/Random.h"
@@ -132,6 +133,7 @@ private:
     std::unordered_map<std::uint64_t, double> draggedUntil_;
     double nextActionTime_ = 0.0;
     bool warnedNothingUnderItems_ = false;
+    PourMoves pourMoves_;
 };
 
 }  // namespace app

@@ -247,6 +247,10 @@ bool Autoplayer::ActOnTable() {
     if (camera == nullptr) {
         return false;
     }
+    // A bottle in hand covers the screen with its drag trigger: only the pour goes on.
+    if (pourMoves_.IsHolding()) {
+        return pourMoves_.Act(*game->TargetBoxes(), *camera, touches_);
+    }
     if (ActOnBlender(*camera) || ActOnDrinks(*camera)) {
         return true;
     }
@@ -273,7 +277,7 @@ bool Autoplayer::ActOnTable() {
             }
         }
     }
-    return false;
+    return pourMoves_.Act(*game->TargetBoxes(), *camera, touches_);
 }
 
 }  // namespace app

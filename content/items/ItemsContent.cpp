@@ -6,6 +6,8 @@
 #include "content/items/ItemTemplates.h"
 #include "content/items/JuiceTemplates.h"
 #include "content/items/TableTemplates.h"
+#include "content/levels/BrewContent.h"
+#include "content/levels/BurgerContent.h"
 
 #include "game/flow/LevelTypeRegistry.h"
 #include "game/items/Table.h"
@@ -25,6 +27,8 @@ void RegisterItemsContent() {
     RegisterJuiceTemplates();
     RegisterDrinksTemplates();
     RegisterCashBoxTemplate();
+    RegisterBrewContent();
+    RegisterBurgerContent();
 }
 
 void RegisterItemsAssets() {

@@ -4,6 +4,7 @@
 
 #include "game/customers/CustomerController.h"
 #include "game/customers/CustomerControllerEventSender.h"
+#include "game/levels/brew/CustomerElixirModule.h"
 #include "game/customers/CustomerStateSelectors.h"
 #include "game/customers/HandedContainersAnchors.h"
 
@@ -304,6 +305,9 @@ void BuildCustomer(engine::GameObject& root, const CustomerLook& look, bool with
         customer.SetGrabContainerFx(&Effect(root, "GrabContainerFx", {}, 12));
         customer.SetTransformationFx(&Effect(
             root, "TransformationFx", {0.0f, look.height * ItemUnitsPerMetre * 0.5f, 0.0f}, 40));
+        // A beauty potion turns every customer into a girl, and a girl into a woman.
+        root.AddComponent<CustomerElixirModule>().SetBeautyCustomerType(
+            look.type == CustomerType::Girl ? CustomerType::Woman : CustomerType::Girl);
     }
 }
 

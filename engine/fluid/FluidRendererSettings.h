@@ -2,6 +2,9 @@
 
 #include "engine/core/Object.h"
 
+#include <memory>
+#include <string>
+
 namespace engine {
 
 /// The look of a screen-space fluid renderer, shared as an asset: bottles that use the same
@@ -16,6 +19,17 @@ public:
 
 private:
     bool surfaceGeneration_ = true;
+};
+
+template <class T>
+struct ResourceLoader;
+
+/// Renderer settings come from the registry (`Resources::Register`); there are no files.
+template <>
+struct ResourceLoader<FluidRendererSettings> {
+    static std::unique_ptr<FluidRendererSettings> Load(const std::string& /*path*/) {
+        return nullptr;
+    }
 };
 
 }  // namespace engine

@@ -3,6 +3,9 @@
 #include "game/levels/PendingLevelTypes.h"
 #include "game/levels/drinks/DrinksLevelTypes.h"
 #include "game/levels/juice/JuiceLevelTypes.h"
+#include "game/levels/brew/BrewLevelTypes.h"
+#include "game/levels/burgers/BurgerLevelTypes.h"
+#include "game/levels/fluids/FluidsLevelTypes.h"
 #include "game/levels/sorting/SortingLevelTypes.h"
 
 void RegisterLevelTypes() {
@@ -10,4 +13,7 @@ void RegisterLevelTypes() {
     RegisterJuiceLevelTypes();
     RegisterDrinksLevelTypes();
     RegisterPendingLevelTypes();
+    RegisterFluidsLevelTypes();
+    RegisterBrewLevelTypes();
+    RegisterBurgerLevelTypes();
 }

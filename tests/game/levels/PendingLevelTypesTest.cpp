@@ -47,10 +47,7 @@ TEST_F(PendingLevelTypesTest, UnbuiltTypesPlayAsClassicSortingWithTheirOwnAnswer
         bool autoCatches;
         std::optional<ElixirType> elixir;
     };
-    // A potion's customer drinks its elixir.
     const Case cases[] = {
-        {"brew", TargetSetting::Brew, true, ElixirType::Love},
-        {"burger", TargetSetting::Burger, true, std::nullopt},
         {"classic", TargetSetting::BaseBoxes, true, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -61,10 +58,6 @@ TEST_F(PendingLevelTypesTest, UnbuiltTypesPlayAsClassicSortingWithTheirOwnAnswer
         EXPECT_EQ(level->Elixir(PartOf(c.setting, ElixirType::Love)), c.elixir);
         EXPECT_FALSE(level->AppendFluids());
     }
-    // Without brew data there is nothing to drink.
-    EXPECT_EQ(LevelSetting::GetFor(TargetSetting::Brew)
-                  ->Elixir(PartOf(TargetSetting::Brew, std::nullopt)),
-              std::nullopt);
 }
 
 TEST_F(PendingLevelTypesTest, OnlyThePotionCarriesAnElixirAndOnlyBuiltTypesHaveATable) {
@@ -75,7 +68,9 @@ TEST_F(PendingLevelTypesTest, OnlyThePotionCarriesAnElixirAndOnlyBuiltTypesHaveA
         EXPECT_EQ(type.carriesElixir.value_or(false), setting == TargetSetting::Brew);
         const bool ownTable =
             setting == TargetSetting::BaseBoxes || setting == TargetSetting::Blender ||
-            setting == TargetSetting::Drinks || setting == TargetSetting::Fresh || value >= 14;
+            setting == TargetSetting::Drinks || setting == TargetSetting::Fresh ||
+            setting == TargetSetting::Brew || setting == TargetSetting::Burger ||
+            setting == TargetSetting::TrashBurger || value >= 14;
         EXPECT_EQ(type.tableTemplate.empty(), !ownTable);
         EXPECT_TRUE(type.pickTargets) << "every setting draws its items somehow";
     }

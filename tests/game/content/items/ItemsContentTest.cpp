@@ -15,6 +15,9 @@
 #include "game/levels/drinks/LiquidsTable.h"
 #include "game/levels/juice/JuiceTable.h"
 #include "game/items/TargetBox.h"
+#include "game/levels/brew/BrewTable.h"
+#include "game/levels/burgers/BurgerTable.h"
+#include "game/levels/fluids/BottleModule.h"
 #include "game/shared/TargetSetting.h"
 
 #include "engine/audio/AudioClip.h"
@@ -57,6 +60,24 @@ const CategoryCase Categories[] = {
     {ItemCategory::Fresh,
      {"Fresh orange", "Big fresh orange"},
      {"Fresh orange", "Big fresh orange"}},
+    {ItemCategory::BurgerParts,
+     {"Bottom bun", "Beef patty", "Chicken patty", "Cheese slice", "Lettuce", "Tomato slice",
+      "Onion ring"},
+     {"Bottom bun", "Beef patty", "Chicken patty", "Cheese slice", "Lettuce", "Tomato slice",
+      "Onion ring"}},
+    {ItemCategory::HorrorBurgerParts,
+     {"Rotten bun", "Eye patty", "Worms", "Slime cheese", "Bat wing", "Fingers"},
+     {"Rotten bun", "Eye patty", "Worms", "Slime cheese", "Bat wing", "Fingers"}},
+    {ItemCategory::BurgerSauces, {"Ketchup", "Mustard", "Mayo"}, {"Ketchup", "Mustard", "Mayo"}},
+    {ItemCategory::HorrorBurgerSauces,
+     {"Blood", "Slime", "Bile", "Ink", "Goo"},
+     {"Blood", "Slime", "Bile", "Ink", "Goo"}},
+    {ItemCategory::BrewIngredients,
+     {"Mushroom", "Frog eye", "Bone", "Herb", "Crystal"},
+     {"Mushroom", "Frog eye", "Bone", "Herb", "Crystal"}},
+    {ItemCategory::BrewElixirs,
+     {"Red elixir", "Blue elixir", "Green elixir", "Gold elixir", "Pink elixir"},
+     {"Red elixir", "Blue elixir", "Green elixir", "Gold elixir", "Pink elixir"}},
     {ItemCategory::Money,
      {"1 dollar", "1 dollar", "1 dollar", "1 dollar", "5 dollars", "10 dollars", "20 dollars",
       "20 dollars", "20 dollars", "20 dollars"},
@@ -147,8 +168,10 @@ TEST_F(ItemsContentTest, EveryItemTemplateMakesALiveDraggableBody) {
         EXPECT_EQ(*live, *item);
         ASSERT_NE(live->Rigidbody(), nullptr);
         EXPECT_TRUE(BelongsTo(live->Rigidbody(), *copy));
-        EXPECT_TRUE(live->Rigidbody()->useGravity());
-        EXPECT_FALSE(live->Rigidbody()->isKinematic());
+        // A bottle stands in its slot and glides when taken; everything else falls.
+        const bool isBottle = live->TryGetModule<BottleModule>(true) != nullptr;
+        EXPECT_NE(live->Rigidbody()->useGravity(), isBottle);
+        EXPECT_EQ(live->Rigidbody()->isKinematic(), isBottle);
         EXPECT_FLOAT_EQ(live->Rigidbody()->mass(), Item::DefaultMass);
         const engine::Collider* collider = copy->GetComponent<engine::Collider>();
         ASSERT_NE(collider, nullptr);
@@ -276,6 +299,14 @@ TEST_F(ItemsContentTest, TableTemplatesServeEveryClassicSettingAndTheFamiliesTab
         }
         if (setting == TargetSetting::Drinks || setting == TargetSetting::Fresh) {
             EXPECT_NE(dynamic_cast<const LiquidsTable*>(templates[i].get()), nullptr);
+            continue;
+        }
+        if (setting == TargetSetting::Brew) {
+            EXPECT_NE(dynamic_cast<const BrewTable*>(templates[i].get()), nullptr);
+            continue;
+        }
+        if (setting == TargetSetting::Burger || setting == TargetSetting::TrashBurger) {
+            EXPECT_NE(dynamic_cast<const BurgerTable*>(templates[i].get()), nullptr);
             continue;
         }
         EXPECT_EQ(templates[i].get(), classic.contains(setting) ? base : nullptr);

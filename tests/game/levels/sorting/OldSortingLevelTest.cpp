@@ -95,10 +95,12 @@ TEST_F(OldSortingLevelTest, RegistrationCanBeRepeatedAndLeavesOtherTypesTheirOwn
     protected:
         std::string TrackingName() const override { return "other"; }
     };
-    LevelSetting::Register<Other>(TargetSetting::Burger);
+    // A setting no family of the game registers.
+    constexpr auto Unbuilt = static_cast<TargetSetting>(40);
+    LevelSetting::Register<Other>(Unbuilt);
     RegisterLevelTypes();
     RegisterLevelTypes();
-    EXPECT_NE(dynamic_cast<Other*>(LevelSetting::GetFor(TargetSetting::Burger).get()), nullptr);
+    EXPECT_NE(dynamic_cast<Other*>(LevelSetting::GetFor(Unbuilt).get()), nullptr);
     EXPECT_NE(dynamic_cast<OldSortingLevel*>(LevelSetting::GetFor(TargetSetting::BaseBoxes).get()),
               nullptr);
     EXPECT_NE(dynamic_cast<OldSortingLevel*>(LevelSetting::GetFor(TargetSetting::Donuts).get()),
