@@ -1,6 +1,5 @@
 #include "game/levels/PendingLevelTypes.h"
 
-#include "game/levels/StandInLevel.h"
 
 #include "game/customers/CustomersOrder.h"
 #include "game/customers/LimitedMenuComposer.h"
@@ -30,10 +29,6 @@ LevelType::ComposerMaker ComposerToCome() {
                            std::string(engine::EnumTraits<TargetSetting>::name(part.Setting()))));
         return std::make_unique<LimitedMenuComposer>(part);
     };
-}
-
-LevelType::LevelMaker StandIn(StandInLevel::Answers answers) {
-    return [answers] { return std::make_unique<StandInLevel>(answers); };
 }
 
 std::unique_ptr<MenuComposer> BaseComposer(CustomersOrder& part) {

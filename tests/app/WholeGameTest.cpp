@@ -34,7 +34,7 @@ using MapScreen = Quorvi::MetaGame::V2::MetaGameScreen2;
 // Well past what the orders these tests play need; a stuck game fails the check, not the clock.
 constexpr double GameSecondsLimit = 240.0;
 
-app::Options Headless(const fs::path& dataDir) {
+app::Options WholeGameHeadless(const fs::path& dataDir) {
     app::Options options;
     options.headless = true;
     options.dataDir = dataDir.string();
@@ -81,7 +81,7 @@ std::ostream& operator<<(std::ostream& out, const Progress& p) {
 class GameRun {
 public:
     GameRun(const fs::path& dataDir, const app::Autoplayer::Settings& settings) {
-        const app::Options options = Headless(dataDir);
+        const app::Options options = WholeGameHeadless(dataDir);
         app::StartGame(options, app::PrepareDataFolder(options));
         player_.emplace(settings, out_);
     }

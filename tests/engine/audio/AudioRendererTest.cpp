@@ -20,8 +20,8 @@
 namespace engine {
 namespace {
 
-constexpr int Rate = 8000;
-constexpr float Tolerance = 1e-5f;
+constexpr int RenderRate = 8000;
+constexpr float RenderTolerance = 1e-5f;
 
 // Interleaved stereo frames of a render.
 struct Frames {
@@ -81,7 +81,7 @@ protected:
     }
     // A steady level, so that every gain shows as an exact sample value.
     AudioClip& Level(float value, float seconds = 1.0f) {
-        return Clip(Generate(static_cast<int>(seconds * Rate), Rate, [=](int) { return value; }));
+        return Clip(Generate(static_cast<int>(seconds * RenderRate), RenderRate, [=](int) { return value; }));
     }
 
     AudioSource& Play(AudioClip& clip, AudioMixerGroup* group) {
@@ -103,7 +103,7 @@ protected:
     AudioMixerGroup* music = nullptr;
     AudioMixerGroup* sfx = nullptr;
     AudioMixerGroup* duck = nullptr;
-    AudioRenderer renderer{Rate};
+    AudioRenderer renderer{RenderRate};
 };
 
 TEST_F(AudioRendererTest, VolumesMultiplyFromTheSourceUpToTheMaster) {
@@ -140,13 +140,13 @@ TEST_F(AudioRendererTest, VolumesMultiplyFromTheSourceUpToTheMaster) {
         }
         AudioSource& source = Play(Level(0.5f), k.viaMusic ? music : nullptr);
         k.set(*mixer, source);
-        AudioRenderer fresh(Rate);
+        AudioRenderer fresh(RenderRate);
         Frames out;
         fresh.Render(16, out.samples);
         ASSERT_EQ(out.size(), 16u);
         for (std::size_t i = 0; i < out.size(); ++i) {
-            EXPECT_NEAR(out.Left(i), k.expected, Tolerance);
-            EXPECT_NEAR(out.Right(i), k.expected, Tolerance);
+            EXPECT_NEAR(out.Left(i), k.expected, RenderTolerance);
+            EXPECT_NEAR(out.Right(i), k.expected, RenderTolerance);
         }
         Destroy(&source.gameObject());
         Engine::Step(0.0);
@@ -183,7 +183,7 @@ TEST_F(AudioRendererTest, ReadsTheClipAtItsPositionAndPitch) {
         Frames out;
         fresh.Render(static_cast<int>(k.expected.size()), out.samples);
         for (std::size_t i = 0; i < k.expected.size(); ++i) {
-            EXPECT_NEAR(out.Left(i), k.expected[i], Tolerance) << "frame " << i;
+            EXPECT_NEAR(out.Left(i), k.expected[i], RenderTolerance) << "frame " << i;
             EXPECT_EQ(out.Left(i), out.Right(i));
         }
         Destroy(&source.gameObject());
@@ -192,7 +192,7 @@ TEST_F(AudioRendererTest, ReadsTheClipAtItsPositionAndPitch) {
 }
 
 TEST_F(AudioRendererTest, OneShotsAddOverTheClipAndStereoKeepsItsSides) {
-    AudioSamples stereo{2, Rate, {}};
+    AudioSamples stereo{2, RenderRate, {}};
     for (int i = 0; i < 32; ++i) {
         stereo.data.push_back(0.25f);
         stereo.data.push_back(-0.25f);
@@ -201,8 +201,8 @@ TEST_F(AudioRendererTest, OneShotsAddOverTheClipAndStereoKeepsItsSides) {
     source.PlayOneShot(&Level(0.1f), 0.5f);
     const Frames out = Render(8);
     for (std::size_t i = 0; i < out.size(); ++i) {
-        EXPECT_NEAR(out.Left(i), 0.25f + 0.05f, Tolerance);
-        EXPECT_NEAR(out.Right(i), -0.25f + 0.05f, Tolerance);
+        EXPECT_NEAR(out.Left(i), 0.25f + 0.05f, RenderTolerance);
+        EXPECT_NEAR(out.Right(i), -0.25f + 0.05f, RenderTolerance);
     }
 }
 
@@ -222,13 +222,13 @@ TEST_F(AudioRendererTest, LowpassRemovesAHighToneAndKeepsALowOne) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         mixer->SetFloat("Cutoff", k.cutoffHz);
-        AudioSource& source = Play(Clip(Sine(k.toneHz, 1.0f, Rate)), music);
+        AudioSource& source = Play(Clip(Sine(k.toneHz, 1.0f, RenderRate)), music);
         source.SetLoop(true);
-        AudioRenderer fresh(Rate);
+        AudioRenderer fresh(RenderRate);
         Frames settle;
-        fresh.Render(Rate / 4, settle.samples);  // the filter's start-up is not the point
+        fresh.Render(RenderRate / 4, settle.samples);  // the filter's start-up is not the point
         Frames out;
-        fresh.Render(Rate / 4, out.samples);
+        fresh.Render(RenderRate / 4, out.samples);
         EXPECT_GE(out.Peak(), k.minPeak);
         EXPECT_LE(out.Peak(), k.maxPeak);
         Destroy(&source.gameObject());
@@ -244,30 +244,30 @@ TEST_F(AudioRendererTest, SnapshotTransitionRampsTheMusicDownWithoutAJump) {
     float previous = 1.0f;
     for (int frame = 0; frame < 6; ++frame) {
         Engine::Step(0.25);
-        const Frames out = Render(Rate / 4);
+        const Frames out = Render(RenderRate / 4);
         // Within a block the gain glides: no sample louder than the one before.
         for (std::size_t i = 0; i < out.size(); ++i) {
-            EXPECT_LE(out.Left(i), previous + Tolerance) << "frame " << frame << " sample " << i;
+            EXPECT_LE(out.Left(i), previous + RenderTolerance) << "frame " << frame << " sample " << i;
             previous = out.Left(i);
         }
         levels.push_back(out.Left(out.size() - 1));
     }
     EXPECT_GT(levels[0], levels[1]);
     EXPECT_GT(levels[1], levels[2]);
-    EXPECT_NEAR(levels[4], 0.0f, Tolerance);
-    EXPECT_NEAR(levels[5], 0.0f, Tolerance);
+    EXPECT_NEAR(levels[4], 0.0f, RenderTolerance);
+    EXPECT_NEAR(levels[5], 0.0f, RenderTolerance);
 }
 
 TEST_F(AudioRendererTest, DuckingLowersTheMusicOnlyWhileTheTriggerSounds) {
     AudioSource& song = Play(Level(0.5f, 4.0f), music);
     song.SetLoop(true);
-    EXPECT_NEAR(Render(4).Left(3), 0.5f, Tolerance);
+    EXPECT_NEAR(Render(4).Left(3), 0.5f, RenderTolerance);
     AudioSource& jingle = Play(Level(0.0f, 0.5f), duck);
     // The gain glides to the ducked level over one block and stays there.
-    EXPECT_NEAR(Render(4).Left(3), 0.25f, Tolerance);
-    EXPECT_NEAR(Render(4).Left(0), 0.25f, Tolerance);
+    EXPECT_NEAR(Render(4).Left(3), 0.25f, RenderTolerance);
+    EXPECT_NEAR(Render(4).Left(0), 0.25f, RenderTolerance);
     jingle.Stop();
-    EXPECT_NEAR(Render(4).Left(3), 0.5f, Tolerance);
+    EXPECT_NEAR(Render(4).Left(3), 0.5f, RenderTolerance);
 }
 
 TEST_F(AudioRendererTest, ClipWithoutSamplesIsSilentAndNothingChangesTheModel) {

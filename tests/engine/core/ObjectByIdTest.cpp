@@ -29,7 +29,7 @@ TEST_F(ObjectByIdTest, AnswersTheLiveObjectOfTheAskedTypeOnly) {
     EXPECT_EQ(ObjectById<Crate>(boxId), nullptr);
     EXPECT_EQ(ObjectById<Crate>(0), nullptr);
 
-    box->Destroy();
+    Destroy(box.get());
     // Marked, not yet torn down: already gone for the look-up.
     EXPECT_EQ(ObjectById<Crate>(crateId), nullptr);
     EXPECT_EQ(ObjectById<GameObject>(boxId), nullptr);
