@@ -3,7 +3,9 @@
 #include "content/items/BoxTemplates.h"
 #include "content/items/CashBoxTemplate.h"
 #include "content/items/ItemTemplates.h"
+#include "content/items/SortingTableTemplate.h"
 #include "content/items/SoundContent.h"
+#include "content/items/SweetsTableTemplates.h"
 #include "content/items/TableTemplates.h"
 
 #include "game/flow/LevelTypeRegistry.h"
@@ -21,6 +23,8 @@ void RegisterItemsContent() {
     RegisterItemTemplates();
     RegisterBoxTemplates();
     RegisterTableTemplates();
+    RegisterSortingTableTemplate();
+    RegisterSweetsTableTemplates();
     RegisterCashBoxTemplate();
     RegisterSoundClips();
 }

@@ -63,7 +63,6 @@ void RegisterPendingLevelTypes() {
           .pickAdditionalItems = &Pickers::BurgerSauce,
           .makeComposer = ComposerToCome(),
           .handAnchor = Anchor::Burger}},
-        {TargetSetting::Sweets, {.handAnchor = Anchor::Candy}},
         {TargetSetting::IceCream,
          {.pickTargets = &Pickers::IceCream,
           .pickAdditionalItems = &Pickers::IceCreamExtras,
@@ -86,8 +85,6 @@ void RegisterPendingLevelTypes() {
           .pickAdditionalItems = &Pickers::DrinkIce,
           .makeAdditionalData = &Pickers::LiquidData,
           .makeComposer = ComposerToCome()}},
-        {TargetSetting::Sorting,
-         {.pickTargets = &Pickers::Sorting, .makeComposer = ComposerToCome()}},
         {TargetSetting::Scales,
          {.pickTargets = &Pickers::Scales,
           .makeAdditionalData = &Pickers::WeightData,
@@ -96,7 +93,6 @@ void RegisterPendingLevelTypes() {
          {.pickTargets = &Pickers::Refrigerator, .makeComposer = ComposerToCome()}},
         {TargetSetting::TrashRoom,
          {.pickTargets = &Pickers::SpoiledPair, .makeComposer = SpoiledComposer}},
-        {TargetSetting::CandyShovel, {.pickTargets = &Pickers::CandyShovel}},
     };
     for (const PendingRow& row : rows) {
         LevelTypeRegistry::Register(row.setting, row.type);

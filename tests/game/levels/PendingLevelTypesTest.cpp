@@ -68,14 +68,16 @@ TEST_F(PendingLevelTypesTest, UnbuiltTypesPlayAsClassicSortingWithTheirOwnAnswer
               std::nullopt);
 }
 
-TEST_F(PendingLevelTypesTest, OnlyThePotionCarriesAnElixirAndOnlyClassicSettingsHaveATable) {
+TEST_F(PendingLevelTypesTest, OnlyThePotionCarriesAnElixirAndOnlyBuiltSettingsHaveATable) {
     for (int value = 0; value <= static_cast<int>(TargetSetting::HorrorMemorizer); ++value) {
         const auto setting = static_cast<TargetSetting>(value);
         SCOPED_TRACE(value);
         const LevelType type = LevelTypeRegistry::For(setting);
         EXPECT_EQ(type.carriesElixir.value_or(false), setting == TargetSetting::Brew);
         const bool classic = setting == TargetSetting::BaseBoxes || value >= 14;
-        EXPECT_EQ(type.tableTemplate.empty(), !classic);
+        const bool built = setting == TargetSetting::Sweets || setting == TargetSetting::Sorting ||
+                           setting == TargetSetting::CandyShovel;
+        EXPECT_EQ(type.tableTemplate.empty(), !classic && !built);
         EXPECT_TRUE(type.pickTargets) << "every setting draws its items somehow";
     }
 }

@@ -14,6 +14,8 @@
 #include "game/items/SingleGeneratorTable.h"
 #include "game/items/TargetBox.h"
 #include "game/shared/TargetSetting.h"
+#include "game/levels/sorting/SortingTable.h"
+#include "game/levels/sweets/CandiesTable.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Transform.h"
@@ -47,6 +49,9 @@ const CategoryCase Categories[] = {
      {"Apple", "Orange", "Pear"}},
     {ItemCategory::Veges, {"Tomato", "Carrot", "Cucumber", "Eggplant"}, {"Tomato", "Carrot"}},
     {ItemCategory::Food, {"Bread", "Cheese", "Milk", "Egg"}, {"Bread", "Cheese", "Milk"}},
+    {ItemCategory::Candies,
+     {"Lollipop", "Gumdrop", "Caramel", "Chocolate bar", "Jellybean", "Marshmallow"},
+     {"Lollipop", "Gumdrop", "Caramel", "Chocolate bar", "Jellybean", "Marshmallow"}},
     {ItemCategory::Money,
      {"1 dollar", "1 dollar", "1 dollar", "1 dollar", "5 dollars", "10 dollars", "20 dollars",
       "20 dollars", "20 dollars", "20 dollars"},
@@ -245,7 +250,7 @@ TEST_F(ItemsContentTest, TrayCombinesTwoOrSeveralBoxes) {
     EXPECT_EQ(parents.size(), 3u) << "each box on a place of its own";
 }
 
-TEST_F(ItemsContentTest, TableTemplatesServeEveryClassicSetting) {
+TEST_F(ItemsContentTest, TableTemplatesServeEveryClassicAndBuiltSetting) {
     const std::vector<engine::Ref<Table>> templates = content::LoadTableTemplates();
     ASSERT_EQ(templates.size(), static_cast<std::size_t>(TargetSetting::HorrorMemorizer) + 1);
     const std::set<TargetSetting> classic = {
@@ -253,6 +258,9 @@ TEST_F(ItemsContentTest, TableTemplatesServeEveryClassicSetting) {
         TargetSetting::Donuts,         TargetSetting::Memorizer,
         TargetSetting::HorrorIceCream, TargetSetting::HorrorRefrigerator,
         TargetSetting::HorrorDonuts,   TargetSetting::HorrorMemorizer};
+    // The level types built so far bring tables of their own.
+    const std::set<TargetSetting> ownTable = {TargetSetting::Sweets, TargetSetting::Sorting,
+                                              TargetSetting::CandyShovel};
     const Table* base = templates[0].get();
     ASSERT_NE(base, nullptr);
     EXPECT_NE(dynamic_cast<const SingleGeneratorTable*>(base), nullptr);
@@ -260,7 +268,19 @@ TEST_F(ItemsContentTest, TableTemplatesServeEveryClassicSetting) {
     for (std::size_t i = 0; i < templates.size(); ++i) {
         const auto setting = static_cast<TargetSetting>(i);
         SCOPED_TRACE(engine::EnumTraits<TargetSetting>::name(setting));
+        if (ownTable.contains(setting)) {
+            EXPECT_NE(templates[i].get(), nullptr);
+            EXPECT_NE(templates[i].get(), base);
+            continue;
+        }
         EXPECT_EQ(templates[i].get(), classic.contains(setting) ? base : nullptr);
+    }
+    EXPECT_NE(dynamic_cast<const SortingTable*>(
+                  templates[static_cast<int>(TargetSetting::Sorting)].get()),
+              nullptr);
+    for (const TargetSetting sweets : {TargetSetting::Sweets, TargetSetting::CandyShovel}) {
+        EXPECT_NE(dynamic_cast<const CandiesTable*>(templates[static_cast<int>(sweets)].get()),
+                  nullptr);
     }
 }
 
