@@ -152,12 +152,14 @@ void SortingTable::InitWith(std::span<const engine::Ref<Item>> targetItems, int 
         if (engine::GameObject* root = setup->Root.get()) {
             root->SetActive(true);
         }
+        // A layout with fewer boxes than kinds sorts only the kinds it has boxes for, so that
+        // every box can still be filled.
+        const std::size_t used = std::min(targetItems.size(), setup->Boxes.size());
+        const std::span<const engine::Ref<Item>> kinds = targetItems.first(used);
         ItemList everyKind;
         for (int copy = 0; copy < multiplier; ++copy) {
-            everyKind.insert(everyKind.end(), targetItems.begin(), targetItems.end());
+            everyKind.insert(everyKind.end(), kinds.begin(), kinds.end());
         }
-        // A layout with fewer boxes than kinds sorts only the kinds it has boxes for.
-        const std::size_t used = std::min(targetItems.size(), setup->Boxes.size());
         for (std::size_t i = 0; i < used; ++i) {
             const BoxSetup& entry = setup->Boxes[i];
             ItemsGenerator* generator = entry.Generator.get();
@@ -169,8 +171,7 @@ void SortingTable::InitWith(std::span<const engine::Ref<Item>> targetItems, int 
             }
             generator->InitWith(everyKind, 0);
             _activeGenerators.push_back(entry.Generator);
-            const ItemList wanted(targetItems.size() * static_cast<std::size_t>(multiplier),
-                                  targetItems[i]);
+            const ItemList wanted(used * static_cast<std::size_t>(multiplier), kinds[i]);
             box->InitWith(wanted);
             CustomBoxes().emplace_back(box);
             SpawnInsects(entry, *box);
