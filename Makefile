@@ -4,7 +4,7 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: all deps configure build test run long-runs sanitize bench format clean
+.PHONY: all deps configure build test run long-runs soak sanitize bench format clean
 
 all: build
 
@@ -27,6 +27,15 @@ run: build
 # Slow (several minutes); CI does not run it.
 long-runs: build
 	@scripts/long-runs $(BUILD)/app/vendel 300 7 42 1
+
+# 1,000 autoplayed orders in the sanitizer build, with the figures (orders, game time, memory at
+# order 100 and at the end, peak). Slow; CI does not run it. SOAK_ORDERS= and SOAK_SEED= change it.
+SOAK_ORDERS ?= 1000
+SOAK_SEED ?= 1
+soak: deps
+	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVENDEL_SANITIZE=ON >/dev/null
+	@cmake --build build-asan -j $(JOBS) --target vendel
+	@scripts/soak build-asan/app/vendel $(SOAK_ORDERS) $(SOAK_SEED)
 
 sanitize: deps
 	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVENDEL_SANITIZE=ON >/dev/null

@@ -4,7 +4,6 @@
 #include "content/items/CashBoxTemplate.h"
 #include "content/items/ItemTemplates.h"
 #include "content/items/SortingTableTemplate.h"
-#include "content/items/SoundContent.h"
 #include "content/items/SweetsTableTemplates.h"
 #include "content/items/TableTemplates.h"
 
@@ -26,7 +25,6 @@ void RegisterItemsContent() {
     RegisterSortingTableTemplate();
     RegisterSweetsTableTemplates();
     RegisterCashBoxTemplate();
-    RegisterSoundClips();
 }
 
 void RegisterItemsAssets() {

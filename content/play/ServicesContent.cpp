@@ -1,11 +1,11 @@
 #include "content/play/ServicesContent.h"
 
+#include "content/play/MixerContent.h"
+
 #include "framework/app/DeviceHapticsTaptic.h"
 #include "libs/sound/SoundTovikger.h"
 
-#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -17,19 +17,9 @@ namespace {
 
 constexpr const char* SoundObject = "Sound";
 constexpr const char* HapticsObject = "Haptics";
-constexpr const char* MixerName = "Main";
 // Same-sound limits: a burst of collected items plays a few clicks, not dozens.
 constexpr int MaxSameSounds = 3;
 constexpr float DelayBetweenSameSounds = 0.05f;
-
-engine::AudioMixer& MakeMixer() {
-    engine::AudioMixer& mixer = engine::Assets::Create<engine::AudioMixer>(MixerName);
-    mixer.ExposeParameter("MasterVolume").ExposeParameter("BgmVolume").ExposeParameter("SfxVolume");
-    for (const char* snapshot : {"Music1", "Music1Lowpass", "Music2", "Music2Lowpass"}) {
-        mixer.AddSnapshot(snapshot);
-    }
-    return mixer;
-}
 
 }  // namespace
 
@@ -43,7 +33,13 @@ void BuildServices(engine::Scene& scene) {
         source->SetPlayOnAwake(false);
     }
     SoundTovikger& manager = sound.AddComponent<SoundTovikger>();
-    manager.SetMixer(&MakeMixer());
+    const MainMixer mixer = MakeMainMixer();
+    sources[0]->SetOutputAudioMixerGroup(mixer.music1);
+    sources[1]->SetOutputAudioMixerGroup(mixer.music2);
+    sources[2]->SetOutputAudioMixerGroup(mixer.sfx);
+    sources[3]->SetOutputAudioMixerGroup(mixer.duckBgm);
+    sources[4]->SetOutputAudioMixerGroup(mixer.duckAll);
+    manager.SetMixer(mixer.mixer);
     manager.SetMusicSources(sources[0], sources[1]);
     manager.SetSfxSource(sources[2]);
     manager.SetDuckBgmSource(sources[3]);

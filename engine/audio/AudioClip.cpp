@@ -26,11 +26,13 @@ AudioClip::AudioClip() : Object("AudioClip") {}
 
 AudioClip::AudioClip(std::string name, float length) : Object(std::move(name)), length_(length) {}
 
+AudioClip::AudioClip(std::string name, AudioSamples samples)
+    : Object(std::move(name)),
+      length_(static_cast<float>(samples.seconds())),
+      samples_(std::move(samples)) {}
+
 std::unique_ptr<AudioClip> ResourceLoader<AudioClip>::Load(const std::string& path) {
-    if (const std::optional<float> length = AudioClipRegistry::Find(path)) {
-        return std::make_unique<AudioClip>(ClipName(path), *length);
-    }
-    for (const std::string& candidate : {path, path + ".wav"}) {
+    for (const std::string& candidate : {"sounds/" + path + ".wav", path, path + ".wav"}) {
         const std::string file = Resources::ContentFile(candidate);
         std::error_code error;
         if (!std::filesystem::is_regular_file(file, error)) {
@@ -41,7 +43,16 @@ std::unique_ptr<AudioClip> ResourceLoader<AudioClip>::Load(const std::string& pa
             Log::Error("AudioClip '" + path + "': " + file + " " + header.error());
             return nullptr;
         }
-        return std::make_unique<AudioClip>(ClipName(path), header.value().length());
+        Result<AudioSamples> samples = detail::ReadWavSamples(file, header.value());
+        if (!samples.ok()) {
+            Log::Warning("AudioClip '" + path + "': " + file + " " + samples.error() +
+                         "; it plays silently");
+            return std::make_unique<AudioClip>(ClipName(path), header.value().length());
+        }
+        return std::make_unique<AudioClip>(ClipName(path), std::move(samples).value());
+    }
+    if (const std::optional<float> length = AudioClipRegistry::Find(path)) {
+        return std::make_unique<AudioClip>(ClipName(path), *length);
     }
     return nullptr;
 }

@@ -266,6 +266,22 @@ namespace detail {
 void AudioAccess::Advance(AudioSource& source, double now) {
     source.Advance(now);
 }
+
+void AudioAccess::AppendSoundingVoices(const AudioSource& source, std::vector<SoundingVoice>& out) {
+    if (!source.running_ || source.paused_ || source.mute_) {
+        return;
+    }
+    if (source.state_ == AudioSource::State::Playing && source.clip_.get() != nullptr) {
+        out.push_back(
+            {source.clip_.get(), source.position_, source.volume_, source.pitch_, source.loop_});
+    }
+    for (const AudioSource::Voice& voice : source.oneShots_) {
+        if (const AudioClip* clip = voice.clip.get()) {
+            out.push_back(
+                {clip, voice.position, source.volume_ * voice.volumeScale, source.pitch_, false});
+        }
+    }
+}
 }  // namespace detail
 
 }  // namespace engine

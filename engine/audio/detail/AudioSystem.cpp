@@ -71,6 +71,10 @@ std::vector<AudioMixer*> LiveAudioMixers() {
     return Live<AudioMixer>(State().mixers);
 }
 
+std::vector<AudioSource*> LiveAudioSources() {
+    return Live<AudioSource>(State().sources);
+}
+
 void RecordAudio(AudioRecorder::Entry entry) {
     EnsureAudioSystem();
     State().entries.push_back(std::move(entry));

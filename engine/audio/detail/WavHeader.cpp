@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <string>
 #include <string_view>
 
 namespace engine::detail {
@@ -44,9 +45,11 @@ Result<WavHeader> ReadWavHeader(const std::string& file) {
             if (size < format.size() || !in.read(format.data(), format.size())) {
                 return Failure{"has a short format chunk"};
             }
+            header.format = U16(format.data());
             header.channels = U16(format.data() + 2);
             header.sampleRate = static_cast<int>(U32(format.data() + 4));
             header.byteRate = U32(format.data() + 8);
+            header.bitsPerSample = U16(format.data() + 14);
             haveFormat = true;
             in.seekg(static_cast<std::streamoff>(size - format.size() + (size & 1u)),
                      std::ios::cur);
@@ -57,6 +60,7 @@ Result<WavHeader> ReadWavHeader(const std::string& file) {
             if (header.byteRate == 0) {
                 return Failure{"has a byte rate of 0"};
             }
+            header.dataOffset = in.tellg();
             // Streamed writers leave the size open; what the file holds is what plays.
             const std::streamoff available = fileSize - in.tellg();
             header.dataBytes = static_cast<std::uint32_t>(
@@ -67,6 +71,36 @@ Result<WavHeader> ReadWavHeader(const std::string& file) {
         }
     }
     return Failure{"has no data chunk"};
+}
+
+Result<AudioSamples> ReadWavSamples(const std::string& file, const WavHeader& header) {
+    if (header.format != 1 || (header.bitsPerSample != 8 && header.bitsPerSample != 16)) {
+        return Failure{"is not 8- or 16-bit PCM"};
+    }
+    if (header.channels != 1 && header.channels != 2) {
+        return Failure{"has " + std::to_string(header.channels) + " channels (1 or 2 play)"};
+    }
+    if (header.sampleRate <= 0) {
+        return Failure{"has no sample rate"};
+    }
+    std::ifstream in(file, std::ios::binary);
+    in.seekg(header.dataOffset);
+    std::vector<char> bytes(header.dataBytes);
+    if (!in || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+        return Failure{"cannot be read"};
+    }
+    const std::size_t width = header.bitsPerSample / 8;
+    // Whole frames only: a torn last frame is dropped.
+    const std::size_t frameBytes = width * static_cast<std::size_t>(header.channels);
+    const std::size_t count = bytes.size() / frameBytes * static_cast<std::size_t>(header.channels);
+    AudioSamples samples{header.channels, header.sampleRate, std::vector<float>(count)};
+    for (std::size_t i = 0; i < count; ++i) {
+        const char* at = bytes.data() + i * width;
+        samples.data[i] =
+            width == 1 ? (static_cast<float>(static_cast<unsigned char>(*at)) - 128.0f) / 128.0f
+                       : static_cast<float>(static_cast<std::int16_t>(U16(at))) / 32768.0f;
+    }
+    return samples;
 }
 
 }  // namespace engine::detail

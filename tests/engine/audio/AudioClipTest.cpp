@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <stdlib.h>
 
@@ -32,7 +33,7 @@ void PutU16(std::string& bytes, std::uint16_t value) {
 }
 
 struct WavSpec {
-    std::uint32_t byteRate = 8000;
+    std::uint32_t byteRate = 8000;  // also the sample rate: one byte per frame
     std::uint32_t declaredData = 4000;
     std::uint32_t actualData = 4000;
     bool extraChunkFirst = true;  // an odd-sized chunk before the format, padded to even
@@ -86,6 +87,7 @@ protected:
     }
 
     void Write(const std::string& relative, const std::string& bytes) {
+        fs::create_directories((content_ / relative).parent_path());
         std::ofstream out(content_ / relative, std::ios::binary);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
@@ -112,7 +114,7 @@ TEST_F(AudioClipTest, WavHeaderGivesTheLength) {
     const Case cases[] = {
         {"plain", {.extraChunkFirst = false}, 0.5f},
         {"padded chunk first", {}, 0.5f},
-        {"faster byte rate", {.byteRate = 16000}, 0.25f},
+        {"faster rate", {.byteRate = 16000}, 0.25f},
         {"size left open by a streamed writer", {.declaredData = 0xffffffffu}, 0.5f},
     };
     int index = 0;
@@ -150,6 +152,81 @@ TEST_F(AudioClipTest, MalformedWavLogsOneErrorAndLoadsNothing) {
         EXPECT_EQ(log.Count(LogLevel::Error), 1u);
         EXPECT_EQ(log.CountContaining(LogLevel::Error, k.logged), 1u);
     }
+}
+
+// A 16-bit file of the given channels and sample values.
+std::string Wav16(std::uint16_t channels, const std::vector<std::int16_t>& values,
+                  std::uint16_t bits = 16) {
+    std::string format = "fmt ";
+    PutU32(format, 16);
+    PutU16(format, 1);
+    PutU16(format, channels);
+    PutU32(format, 1000);
+    PutU32(format, 1000u * channels * bits / 8);
+    PutU16(format, static_cast<std::uint16_t>(channels * bits / 8));
+    PutU16(format, bits);
+    std::string data = "data";
+    PutU32(data, static_cast<std::uint32_t>(values.size() * 2));
+    for (const std::int16_t value : values) {
+        PutU16(data, static_cast<std::uint16_t>(value));
+    }
+    std::string body = "WAVE" + format + data;
+    std::string file = "RIFF";
+    PutU32(file, static_cast<std::uint32_t>(body.size()));
+    return file + body;
+}
+
+TEST_F(AudioClipTest, PcmSamplesAreDecodedAndGiveTheLength) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int channels;
+        std::vector<float> samples;
+    };
+    const Case cases[] = {
+        {"mono 16-bit",
+         Wav16(1, {0, 16384, -32768, 32767}),
+         1,
+         {0.0f, 0.5f, -1.0f, 32767.0f / 32768.0f}},
+        {"stereo 16-bit", Wav16(2, {16384, -16384, 0, 8192}), 2, {0.5f, -0.5f, 0.0f, 0.25f}},
+        {"a torn last frame is dropped", Wav16(2, {16384, -16384, 100}), 2, {0.5f, -0.5f}},
+        {"8-bit", Wav({.byteRate = 1000, .declaredData = 2, .actualData = 2}), 1, {0.0f, 0.0f}},
+    };
+    int index = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const std::string path = "sfx/pcm" + std::to_string(index++);
+        Write("sounds/" + path + ".wav", k.bytes);
+        LogCapture log;
+        AudioClip* clip = Resources::Load<AudioClip>(path);
+        ASSERT_NE(clip, nullptr);
+        ASSERT_NE(clip->samples(), nullptr);
+        EXPECT_EQ(clip->samples()->channels, k.channels);
+        EXPECT_EQ(clip->samples()->data, k.samples);
+        EXPECT_FLOAT_EQ(clip->length(), static_cast<float>(k.samples.size() / k.channels) / 1000);
+        EXPECT_TRUE(log.lines().empty());
+    }
+}
+
+TEST_F(AudioClipTest, UndecodableSamplesPlaySilentlyForTheHeadersLength) {
+    // 24-bit samples: the header is sound, the encoding is not one this game plays.
+    std::string bytes = Wav16(1, {0, 0, 0}, 24);
+    Write("sounds/sfx/wide.wav", bytes);
+    LogCapture log;
+    AudioClip* clip = Resources::Load<AudioClip>("sfx/wide");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->samples(), nullptr);
+    EXPECT_FLOAT_EQ(clip->length(), 6.0f / 3000.0f);
+    EXPECT_EQ(log.CountContaining(LogLevel::Warning, "plays silently"), 1u);
+}
+
+TEST_F(AudioClipTest, FileWinsOverTheDeclaredLength) {
+    AudioClipRegistry::Register("sfx/both", 9.0f);
+    Write("sounds/sfx/both.wav", Wav16(1, {1, 2, 3, 4}));
+    AudioClip* clip = Resources::Load<AudioClip>("sfx/both");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FLOAT_EQ(clip->length(), 0.004f);
+    EXPECT_NE(clip->samples(), nullptr);
 }
 
 TEST_F(AudioClipTest, MissingClipIsNullSilentlyAndLookedUpAgain) {

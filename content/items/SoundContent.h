@@ -1,8 +1,0 @@
-#pragma once
-
-namespace content {
-
-// Declares the game's sound clips (headless: a length per resource path, no file).
-void RegisterSoundClips();
-
-}  // namespace content
