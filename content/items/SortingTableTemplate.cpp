@@ -51,11 +51,9 @@ constexpr float InsectsAreaZ = -1.3f;
 constexpr Vector3 InsectsAreaSize{1.3f, 0.0f, 0.8f};
 constexpr engine::Color Crate{0.55f, 0.42f, 0.3f, 1.0f};
 
-// A box of the sorting table, turned like the order boxes: unwanted items go back over the
-// table behind its local -X.
+// A box of the sorting table along the near edge; unwanted items go back over the heap.
 SortingBox& BuildSortingBox(engine::GameObject& parent, const std::string& name, Vector3 at) {
     engine::GameObject& root = TemplateChild(parent, name, at);
-    root.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
     engine::Rigidbody& body = root.AddComponent<engine::Rigidbody>();
     body.SetIsKinematic(true);
     body.SetUseGravity(false);
@@ -67,8 +65,8 @@ SortingBox& BuildSortingBox(engine::GameObject& parent, const std::string& name,
         TemplateChild(root, "Graphics", {0.0f, BoxBodySize.y * 0.5f, 0.0f});
     Dress(graphics, MakeBoxMesh("Sorting crate body", BoxBodySize), Crate);
     own.SetRenderer(graphics.GetComponent<engine::MeshRenderer>());
-    engine::GameObject& lidObject = TemplateChild(root, "Lid", {-0.8f, BoxBodySize.y, 0.0f});
-    lidObject.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, -90.0f));
+    engine::GameObject& lidObject = TemplateChild(root, "Lid", {0.0f, BoxBodySize.y, 0.8f});
+    lidObject.transform().SetLocalRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
     Dress(lidObject, MakeBoxMesh("Sorting crate lid", {BoxBodySize.x, 0.06f, BoxBodySize.z}),
           Crate);
     FlyFromToAction& lid = lidObject.AddComponent<FlyFromToAction>();
@@ -78,7 +76,8 @@ SortingBox& BuildSortingBox(engine::GameObject& parent, const std::string& name,
     box.SetLid(engine::Ref<FlyFromToAction>(&lid));
     box.SetOnCompleteInteraction(engine::Ref<ActionModule>(&lid));
     box.SetCounterOffset({0.0f, BoxTriggerCenter.y + BoxTriggerSize.y * 0.5f + 0.4f, 0.0f});
-    box.SetThrowItemsVector({-1.0f, 1.0f, 0.0f});
+    // Unwanted items go up and back over the heap.
+    box.SetThrowItemsVector({0.0f, 1.0f, 1.0f});
     box.SetCollectiblesScale(0.7f);
     // Each part plays on a copy.
     root.SetActive(false);
