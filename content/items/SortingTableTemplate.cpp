@@ -58,6 +58,8 @@ SortingBox& BuildSortingBox(engine::GameObject& parent, const std::string& name,
     body.SetIsKinematic(true);
     body.SetUseGravity(false);
     root.AddComponent<engine::BoxCollider>(BoxTriggerCenter, BoxTriggerSize).SetIsTrigger(true);
+    // A solid crate: nothing comes to rest inside it, out of the finger's reach.
+    root.AddComponent<engine::BoxCollider>(Vector3{0.0f, BoxBodySize.y * 0.5f, 0.0f}, BoxBodySize);
     Item& own = root.AddComponent<Item>();
     own.SetItemName("Sorting crate");
     own.SetRigidbody(&body);
