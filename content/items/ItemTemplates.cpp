@@ -5,6 +5,8 @@
 #include "game/items/ColorDataModule.h"
 #include "game/items/IntDataModule.h"
 #include "game/items/Item.h"
+#include "game/items/SizeDataModule.h"
+#include "game/items/SpoiledItemDataModule.h"
 
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
@@ -49,7 +51,23 @@ struct ItemLook {
     int value = 0;
     // The blender takes it and mixes its colour into the juice.
     bool blends = false;
+    // Resource of the spoiled variant, when the item can spoil.
+    const char* spoiled = nullptr;
+    // Size-based tables spawn more copies of smaller items.
+    bool hasSize = false;
+    ItemSizeClass size = ItemSizeClass::Default;
 };
+
+constexpr ItemLook Candy(const char* resource, const char* id, const char* shownName,
+                         ItemShape shape, Color colour, ItemSizeClass size) {
+    return {.resource = resource,
+            .id = id,
+            .shownName = shownName,
+            .shape = shape,
+            .colour = colour,
+            .hasSize = true,
+            .size = size};
+}
 
 // The till wants one piece of each id, so a value the change may need several times comes as
 // several pieces: four ones, a five, a ten and four twenties pay any change below 100.
@@ -66,13 +84,15 @@ constexpr ItemLook Looks[] = {
      .shownName = "Apple",
      .shape = Sphere(0.3f),
      .colour = {0.85f, 0.1f, 0.1f, 1.0f},
-     .blends = true},
+     .blends = true,
+     .spoiled = "items/RottenApple"},
     {.resource = "items/Orange",
      .id = "d1e61c1c-4755-4b39-af2d-80f5225ceb47",
      .shownName = "Orange",
      .shape = Sphere(0.32f),
      .colour = {1.0f, 0.55f, 0.0f, 1.0f},
-     .blends = true},
+     .blends = true,
+     .spoiled = "items/RottenOrange"},
     {.resource = "items/Pear",
      .id = "53b3d601-5e16-4a27-8867-aba9c4d32b6a",
      .shownName = "Pear",
@@ -95,7 +115,8 @@ constexpr ItemLook Looks[] = {
      .id = "158eef88-aaca-46e8-920e-2512cedda3a8",
      .shownName = "Tomato",
      .shape = Sphere(0.28f),
-     .colour = {0.95f, 0.2f, 0.15f, 1.0f}},
+     .colour = {0.95f, 0.2f, 0.15f, 1.0f},
+     .spoiled = "items/RottenTomato"},
     {.resource = "items/Carrot",
      .id = "b88a1f03-692f-4751-8d8f-6438acb38c68",
      .shownName = "Carrot",
@@ -115,7 +136,8 @@ constexpr ItemLook Looks[] = {
      .id = "e8e1430c-7884-48c6-9d07-095ebcda9a27",
      .shownName = "Bread",
      .shape = Box({0.7f, 0.35f, 0.4f}),
-     .colour = {0.8f, 0.6f, 0.35f, 1.0f}},
+     .colour = {0.8f, 0.6f, 0.35f, 1.0f},
+     .spoiled = "items/MouldyBread"},
     {.resource = "items/Cheese",
      .id = "869cc2dd-19e6-4bba-9139-aaef18cffb6f",
      .shownName = "Cheese",
@@ -131,6 +153,39 @@ constexpr ItemLook Looks[] = {
      .shownName = "Egg",
      .shape = Sphere(0.22f),
      .colour = {1.0f, 0.97f, 0.9f, 1.0f}},
+    // Spoiled variants: not in the catalogue's categories, so never drawn or sold themselves.
+    {.resource = "items/RottenApple",
+     .id = "60e2265d-2f8a-4198-b95c-d98c96bedf9c",
+     .shownName = "Rotten apple",
+     .shape = Sphere(0.3f),
+     .colour = {0.45f, 0.3f, 0.15f, 1.0f}},
+    {.resource = "items/RottenOrange",
+     .id = "d9cc44cd-3bde-4a48-ad99-272dc815c3fd",
+     .shownName = "Rotten orange",
+     .shape = Sphere(0.32f),
+     .colour = {0.45f, 0.5f, 0.2f, 1.0f}},
+    {.resource = "items/RottenTomato",
+     .id = "f5229fc1-5cde-4d58-b1da-b7ea61207570",
+     .shownName = "Rotten tomato",
+     .shape = Sphere(0.28f),
+     .colour = {0.4f, 0.2f, 0.2f, 1.0f}},
+    {.resource = "items/MouldyBread",
+     .id = "7f5a964a-e392-4bad-9a99-8f968a3b4b5b",
+     .shownName = "Mouldy bread",
+     .shape = Box({0.7f, 0.35f, 0.4f}),
+     .colour = {0.4f, 0.55f, 0.35f, 1.0f}},
+    Candy("items/Lollipop", "350f7578-4e6b-4333-84f9-9fa589179858", "Lollipop", Sphere(0.22f),
+          {0.95f, 0.3f, 0.6f, 1.0f}, ItemSizeClass::Small),
+    Candy("items/Gumdrop", "05c2d344-6cc2-48ff-9ae3-4cd923c14296", "Gumdrop", Sphere(0.16f),
+          {0.3f, 0.8f, 0.3f, 1.0f}, ItemSizeClass::Tiny),
+    Candy("items/Caramel", "1b393ede-df11-4f1f-945f-eec86fb342a9", "Caramel",
+          Box({0.3f, 0.16f, 0.3f}), {0.8f, 0.55f, 0.2f, 1.0f}, ItemSizeClass::Tiny),
+    Candy("items/Chocolate", "881c5c64-f354-45d3-ba9f-e54d91242683", "Chocolate bar",
+          Box({0.6f, 0.12f, 0.3f}), {0.4f, 0.22f, 0.1f, 1.0f}, ItemSizeClass::Default),
+    Candy("items/Jellybean", "7218fb15-a314-430f-a017-7d1407176de0", "Jellybean", Sphere(0.15f),
+          {0.9f, 0.2f, 0.2f, 1.0f}, ItemSizeClass::Tiny),
+    Candy("items/Marshmallow", "c6536fe4-462c-4417-be21-3705dea4e7e2", "Marshmallow",
+          Box({0.3f, 0.3f, 0.3f}), {0.98f, 0.9f, 0.95f, 1.0f}, ItemSizeClass::Small),
     {.resource = "items/Coin1",
      .id = "6e4a21d3-fabe-4f44-b163-9d908bd8e10b",
      .shownName = "1 dollar",
@@ -217,6 +272,13 @@ void BuildItem(engine::GameObject& root, const ItemLook& look) {
     }
     if (look.blends) {
         root.AddComponent<ColorDataModule>().SetAuthoredData(look.colour);
+    }
+    if (look.spoiled != nullptr) {
+        root.AddComponent<SpoiledItemDataModule>().SetAuthoredData(
+            TemplateLink<Item>(std::string(look.spoiled)));
+    }
+    if (look.hasSize) {
+        root.AddComponent<SizeDataModule>().SetAuthoredData(look.size);
     }
 }
 

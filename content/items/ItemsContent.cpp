@@ -5,6 +5,8 @@
 #include "content/items/DrinksTemplates.h"
 #include "content/items/ItemTemplates.h"
 #include "content/items/JuiceTemplates.h"
+#include "content/items/SortingTableTemplate.h"
+#include "content/items/SweetsTableTemplates.h"
 #include "content/items/TableTemplates.h"
 #include "content/levels/BrewContent.h"
 #include "content/levels/BurgerContent.h"
@@ -26,6 +28,8 @@ void RegisterItemsContent() {
     RegisterTableTemplates();
     RegisterJuiceTemplates();
     RegisterDrinksTemplates();
+    RegisterSortingTableTemplate();
+    RegisterSweetsTableTemplates();
     RegisterCashBoxTemplate();
     RegisterBrewContent();
     RegisterBurgerContent();

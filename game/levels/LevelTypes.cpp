@@ -7,11 +7,13 @@
 #include "game/levels/burgers/BurgerLevelTypes.h"
 #include "game/levels/fluids/FluidsLevelTypes.h"
 #include "game/levels/sorting/SortingLevelTypes.h"
+#include "game/levels/sweets/SweetsLevelTypes.h"
 
 void RegisterLevelTypes() {
     RegisterSortingLevelTypes();
     RegisterJuiceLevelTypes();
     RegisterDrinksLevelTypes();
+    RegisterSweetsLevelTypes();
     RegisterPendingLevelTypes();
     RegisterFluidsLevelTypes();
     RegisterBrewLevelTypes();

@@ -48,14 +48,11 @@ struct PendingRow {
 
 void RegisterPendingLevelTypes() {
     const PendingRow rows[] = {
-        {TargetSetting::Sweets, {.handAnchor = Anchor::Candy}},
         {TargetSetting::IceCream,
          {.pickTargets = &Pickers::IceCream,
           .pickAdditionalItems = &Pickers::IceCreamExtras,
           .makeComposer = BaseComposer,
           .handAnchor = Anchor::Box}},
-        {TargetSetting::Sorting,
-         {.pickTargets = &Pickers::Sorting, .makeComposer = ComposerToCome()}},
         {TargetSetting::Scales,
          {.pickTargets = &Pickers::Scales,
           .makeAdditionalData = &Pickers::WeightData,
@@ -64,7 +61,6 @@ void RegisterPendingLevelTypes() {
          {.pickTargets = &Pickers::Refrigerator, .makeComposer = ComposerToCome()}},
         {TargetSetting::TrashRoom,
          {.pickTargets = &Pickers::SpoiledPair, .makeComposer = SpoiledComposer}},
-        {TargetSetting::CandyShovel, {.pickTargets = &Pickers::CandyShovel}},
     };
     for (const PendingRow& row : rows) {
         LevelTypeRegistry::Register(row.setting, row.type);

@@ -1,6 +1,9 @@
 #include "game/levels/sorting/SortingLevelTypes.h"
 
+#include "game/levels/sorting/MagnetDragProcessor.h"
 #include "game/levels/sorting/OldSortingLevel.h"
+#include "game/levels/sorting/SortingLevel.h"
+#include "game/levels/sorting/SortingMenuComposer.h"
 
 #include "game/customers/OrderTargetPickers.h"
 #include "game/flow/LevelTypeRegistry.h"
@@ -37,4 +40,17 @@ void RegisterSortingLevelTypes() {
     // Only the first of them hands its box to the customer's box anchor.
     LevelTypeRegistry::Register(TargetSetting::BaseBoxes,
                                 {.handAnchor = LevelType::HandAnchor::Box});
+    LevelTypeRegistry::Register(
+        TargetSetting::Sorting,
+        {.makeLevel = [] { return std::make_unique<SortingLevel>(); },
+         .pickTargets = &OrderTargetPickers::Sorting,
+         .makeComposer = [](CustomersOrder& part) -> std::unique_ptr<MenuComposer> {
+             return std::make_unique<SortingMenuComposer>(part);
+         },
+         .handAnchor = LevelType::HandAnchor::Box,
+         .tableTemplate = SortingTableTemplate,
+         .dragProcessor =
+             LevelType::DragProcessor{.slot = DragInputManager::Processor::Magnet, .make = [] {
+                                          return std::make_unique<MagnetDragProcessor>();
+                                      }}});
 }

@@ -70,7 +70,9 @@ TEST_F(PendingLevelTypesTest, OnlyThePotionCarriesAnElixirAndOnlyBuiltTypesHaveA
             setting == TargetSetting::BaseBoxes || setting == TargetSetting::Blender ||
             setting == TargetSetting::Drinks || setting == TargetSetting::Fresh ||
             setting == TargetSetting::Brew || setting == TargetSetting::Burger ||
-            setting == TargetSetting::TrashBurger || value >= 14;
+            setting == TargetSetting::TrashBurger || setting == TargetSetting::Sweets ||
+            setting == TargetSetting::Sorting || setting == TargetSetting::CandyShovel ||
+            value >= 14;
         EXPECT_EQ(type.tableTemplate.empty(), !ownTable);
         EXPECT_TRUE(type.pickTargets) << "every setting draws its items somehow";
     }

@@ -19,6 +19,8 @@
 #include "game/levels/burgers/BurgerTable.h"
 #include "game/levels/fluids/BottleModule.h"
 #include "game/shared/TargetSetting.h"
+#include "game/levels/sorting/SortingTable.h"
+#include "game/levels/sweets/CandiesTable.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Transform.h"
@@ -78,6 +80,9 @@ const CategoryCase Categories[] = {
     {ItemCategory::BrewElixirs,
      {"Red elixir", "Blue elixir", "Green elixir", "Gold elixir", "Pink elixir"},
      {"Red elixir", "Blue elixir", "Green elixir", "Gold elixir", "Pink elixir"}},
+    {ItemCategory::Candies,
+     {"Lollipop", "Gumdrop", "Caramel", "Chocolate bar", "Jellybean", "Marshmallow"},
+     {"Lollipop", "Gumdrop", "Caramel", "Chocolate bar", "Jellybean", "Marshmallow"}},
     {ItemCategory::Money,
      {"1 dollar", "1 dollar", "1 dollar", "1 dollar", "5 dollars", "10 dollars", "20 dollars",
       "20 dollars", "20 dollars", "20 dollars"},
@@ -286,6 +291,9 @@ TEST_F(ItemsContentTest, TableTemplatesServeEveryClassicSettingAndTheFamiliesTab
         TargetSetting::Donuts,         TargetSetting::Memorizer,
         TargetSetting::HorrorIceCream, TargetSetting::HorrorRefrigerator,
         TargetSetting::HorrorDonuts,   TargetSetting::HorrorMemorizer};
+    // The level types built so far bring tables of their own.
+    const std::set<TargetSetting> ownTable = {TargetSetting::Sweets, TargetSetting::Sorting,
+                                              TargetSetting::CandyShovel};
     const Table* base = templates[0].get();
     ASSERT_NE(base, nullptr);
     EXPECT_NE(dynamic_cast<const SingleGeneratorTable*>(base), nullptr);
@@ -309,7 +317,19 @@ TEST_F(ItemsContentTest, TableTemplatesServeEveryClassicSettingAndTheFamiliesTab
             EXPECT_NE(dynamic_cast<const BurgerTable*>(templates[i].get()), nullptr);
             continue;
         }
+        if (ownTable.contains(setting)) {
+            EXPECT_NE(templates[i].get(), nullptr);
+            EXPECT_NE(templates[i].get(), base);
+            continue;
+        }
         EXPECT_EQ(templates[i].get(), classic.contains(setting) ? base : nullptr);
+    }
+    EXPECT_NE(dynamic_cast<const SortingTable*>(
+                  templates[static_cast<int>(TargetSetting::Sorting)].get()),
+              nullptr);
+    for (const TargetSetting sweets : {TargetSetting::Sweets, TargetSetting::CandyShovel}) {
+        EXPECT_NE(dynamic_cast<const CandiesTable*>(templates[static_cast<int>(sweets)].get()),
+                  nullptr);
     }
 }
 
