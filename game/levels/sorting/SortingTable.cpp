@@ -49,11 +49,9 @@ engine::Vector2Int MultiplicationFor(const GameSettings& settings, std::size_t k
 
 }  // namespace
 
-SortingTable::SortingTable(const SortingTable& other)
-    : TableWithTutorial(other),
-      _insectsModule(other._insectsModule),
-      _spoiledItemsVfx(other._spoiledItemsVfx),
-      _setups(other._setups) {}
+SortingTable::SortingTable(const SortingTable& other) : TableWithTutorial(other) {
+    engine::CopyAuthored(*this, other);
+}
 
 SortingTable::~SortingTable() = default;
 

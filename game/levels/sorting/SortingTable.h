@@ -2,6 +2,7 @@
 
 #include "game/items/TableWithTutorial.h"
 
+#include "engine/core/AuthoredFields.h"
 #include "engine/core/Event.h"
 #include "engine/core/Guid.h"
 #include "engine/core/Ref.h"
@@ -103,6 +104,13 @@ private:
     engine::Ref<InsectsTableModule> _insectsModule;
     engine::Ref<engine::GameObject> _spoiledItemsVfx;
     std::vector<TableSetup> _setups;
+    // The fields a clone carries.
+    friend struct engine::AuthoredAccess;
+    static constexpr auto AuthoredFields() {
+        return engine::Authored<SortingTable>(&SortingTable::_insectsModule,
+                                              &SortingTable::_spoiledItemsVfx,
+                                              &SortingTable::_setups);
+    }
 
     // Run-time state
     std::vector<engine::Ref<ItemsGenerator>> _activeGenerators;
