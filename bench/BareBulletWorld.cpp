@@ -1,6 +1,6 @@
 #include "bench/BareBulletWorld.h"
 
-#include "engine/physics/detail/PhysicsState.h"
+#include "engine/physics/BulletWorld.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -71,7 +71,7 @@ struct BareBulletWorld::Parts {
 
 BareBulletWorld::BareBulletWorld() : parts_(std::make_unique<Parts>()) {
     // The engine's shapes and sleep delay are Bullet's own objects and globals: shared as they are.
-    btDiscreteDynamicsWorld& source = engine::detail::MainWorld().dynamics();
+    btDiscreteDynamicsWorld& source = engine::MainBulletWorld();
     btDiscreteDynamicsWorld& world = parts_->world;
     world.setGravity(btVector3(0, 0, 0));  // each body keeps its own, as in the engine
     for (int i = 0; i < source.getNumCollisionObjects(); ++i) {
