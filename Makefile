@@ -36,7 +36,7 @@ long-runs: configure
 SOAK_ORDERS ?= 1000
 SOAK_SEED ?= 1
 soak: deps
-	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVENDEL_SANITIZE=ON >/dev/null
+	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVENDEL_SANITIZE=ON -DVENDEL_BENCHMARKS=OFF >/dev/null
 	@cmake --build build-asan -j $(JOBS) --target vendel
 	@scripts/soak build-asan/app/vendel $(SOAK_ORDERS) $(SOAK_SEED)
 
